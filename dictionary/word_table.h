@@ -1,0 +1,76 @@
+#ifndef LEXORN_DICTIONARY_WORD_TABLE_H_
+#define LEXORN_DICTIONARY_WORD_TABLE_H_
+
+#include <cstddef>
+#include <deque>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/word_entry.h"
+
+namespace lexorn {
+
+// The dictionary word list as a chained hash table: exact, case-sensitive
+// lookup of a word and its affix flags, plus up to kMaxAddedWords words
+// learned at run time.
+//
+// The word list has a count line (it only sizes the table) and then one
+// line per entry, "word" or "word/flags". The first entry of every chain is
+// stored in the slot array itself; later ones are linked behind it.
+class WordTable {
+ public:
+  static constexpr int kMaxAddedWords = 1000;
+  static constexpr size_t kLineBufferSize = 256;
+
+  // An empty table: every lookup answers nullptr.
+  WordTable() = default;
+
+  // Loads the archive entry `entryName` from the archive appended to
+  // `archivePath` (empty: the running executable). On failure writes
+  // "Hash Manager Error : <code>\n" to stderr, flushes it and stays empty.
+  explicit WordTable(const char* entryName, const char* archivePath = "");
+
+  WordTable(const WordTable&) = delete;
+  WordTable& operator=(const WordTable&) = delete;
+
+  // Loads from an archive entry. Codes: 0 success; 1 archive cannot be
+  // opened or has no such entry; 2 the entry has no first line; 3 no table
+  // size can be had (allocation failure).
+  int load(const char* entryName, const char* archivePath = "");
+
+  // Builds the table from the bytes of a word list; same codes as load()
+  // except 1. Used by load() and by tests and tools.
+  int loadFromText(std::string_view text);
+
+  // The first entry whose word equals `word` byte for byte, or nullptr.
+  const WordEntry* lookup(const char* word) const;
+
+  // Adds an entry unconditionally (duplicates kept, no limit); `flags` may
+  // be nullptr. Returns 0. Refuses (returns 0, adds nothing) on a table
+  // without slots.
+  int insert(const char* word, int wordLength, const char* flags, int flagCount);
+
+  // Adds a word learned at run time: 1 when added; 0 when kMaxAddedWords
+  // words were added already, the word is known, or the table has no slots.
+  int addWord(const char* word, int wordLength, const char* flags, int flagCount);
+
+  int slotCount() const { return slotCount_; }
+  int addedCount() const { return addedCount_; }
+
+ private:
+  void reset();
+  const char* storeString(const char* text, size_t length);
+
+  int slotCount_ = 0;
+  std::vector<WordEntry> slots_;
+  std::deque<WordEntry> chained_;  // stable addresses for chained entries
+  std::vector<std::unique_ptr<char[]>> arena_;  // backing store of all strings
+  size_t arenaUsed_ = 0;
+  size_t arenaCapacity_ = 0;
+  int addedCount_ = 0;
+};
+
+}  // namespace lexorn
+
+#endif  // LEXORN_DICTIONARY_WORD_TABLE_H_
