@@ -1,1 +1,3 @@
-// placeholder
+#include "app/driver.h"
+
+int main(int argc, char** argv) { return lexorn::runLexorn(argc, argv); }

@@ -1,1 +1,168 @@
-// placeholder
+#include "engine/spell_checker.h"
+
+#include <cstring>
+#include <optional>
+
+#include "affix/affix_rules.h"
+#include "dictionary/word_table.h"
+
+namespace lexorn {
+
+namespace {
+
+// The word that starts a learning directive, recognised only exactly so.
+constexpr char kLearnTrigger[] = "QoX";
+
+}  // namespace
+
+SpellChecker::SpellChecker(const char* archivePath) {
+  wordTable_ = std::make_unique<WordTable>("hu.dic", archivePath);
+  affixRules_ = std::make_unique<AffixRules>("hu.aff", wordTable_.get(), archivePath);
+  std::optional<std::string> tryChars = affixRules_->getTry();
+  encodingName_ = affixRules_->getEncoding();
+  caseTable_ = &caseTableFor(encodingName_.c_str());
+  suggester_ = std::make_unique<Suggester>(tryChars ? tryChars->c_str() : nullptr,
+                                           kMaxSuggestions, affixRules_.get());
+}
+
+SpellChecker::~SpellChecker() {
+  // The suggester refers to the affix rules, which refer to the table.
+  suggester_.reset();
+  affixRules_.reset();
+  wordTable_.reset();
+}
+
+const WordEntry* SpellChecker::lookupWord(const char* word) {
+  if (wordTable_ != nullptr) {
+    const WordEntry* entry = wordTable_->lookup(word);
+    if (entry != nullptr) {
+      // A word whose first flag is the FORBIDDENWORD flag is rejected
+      // outright: no affix or compound analysis may accept it either.
+      unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
+      if (forbidden != 0 && entry->flagCount > 0 &&
+          static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+        return nullptr;
+      }
+      return entry;
+    }
+  }
+  if (affixRules_ == nullptr) return nullptr;
+  int length = static_cast<int>(std::strlen(word));
+  if (const WordEntry* root = affixRules_->stripAffixes(word, length)) return root;
+  unsigned char compoundFlag = affixRules_->getCompoundFlag();
+  if (compoundFlag == 0) return nullptr;
+  return affixRules_->analyseCompound(word, length, compoundFlag, 0, 0, 100);
+}
+
+// Looks the cleaned word up in the case forms that its class allows; the
+// form with one full stop appended is tried for a word that lost trailing
+// full stops (abbreviations), always in the case as written.
+int SpellChecker::lookupCaseForms(const char* cleaned, int length, CaseKind kind,
+                                  int trailingDots, const WordEntry** result) {
+  const WordEntry* found = nullptr;
+  if (kind == InitialCap || kind == AllCaps) {
+    char lower[kWordBufferSize];
+    std::memcpy(lower, cleaned, length + 1);
+    makeAllLower(*caseTable_, lower);
+    found = lookupWord(lower);
+  }
+  if (found == nullptr) found = lookupWord(cleaned);
+  if (found == nullptr && trailingDots == 1) {
+    char dotted[kWordBufferSize];
+    std::memcpy(dotted, cleaned, length);
+    dotted[length] = '.';
+    dotted[length + 1] = '\0';
+    found = lookupWord(dotted);
+  }
+  *result = found;
+  return found != nullptr;
+}
+
+int SpellChecker::checkWord(const char* word) {
+  if (std::strlen(word) >= static_cast<size_t>(kMaxWordLength)) return 0;
+
+  char cleaned[kWordBufferSize];
+  CaseKind kind;
+  int trailingDots;
+  int length = classifyWord(*caseTable_, cleaned, word, &kind, &trailingDots);
+  if (length == 0) return 1;
+
+  if (kind == MixedCaps && learnState_ == 0 && std::strcmp(word, kLearnTrigger) == 0) {
+    learnState_ = 1;
+    return 1;
+  }
+  const WordEntry* found = nullptr;
+  lookupCaseForms(cleaned, length, kind, trailingDots, &found);
+
+  switch (learnState_) {
+    case 1:
+      pendingWord_ = word;
+      learnState_ = 2;
+      return 1;
+    case 2:
+      if (found == nullptr) return 0;
+      learnState_ = 0;
+      // The new word takes the flags of the entry that accepted the model.
+      // Whether or not the table takes it (it may know the word already, or
+      // be full), the model word itself was found and so is correct.
+      if (wordTable_ != nullptr) {
+        wordTable_->addWord(pendingWord_.c_str(), static_cast<int>(pendingWord_.size()),
+                            found->flags, found->flagCount);
+      }
+      pendingWord_.clear();
+      return 1;
+    default:
+      return found != nullptr;
+  }
+}
+
+int SpellChecker::generateFor(const char* word, SuggestionList& out) {
+  out.clear();
+  int count = suggester_->generateSuggestions(word, out);
+  if (count <= 0) out.clear();
+  return count;
+}
+
+int SpellChecker::suggest(const char* word, SuggestionList& out) {
+  out.clear();
+  if (suggester_ == nullptr || std::strlen(word) >= static_cast<size_t>(kMaxWordLength)) {
+    return 0;
+  }
+  char cleaned[kWordBufferSize];
+  CaseKind kind;
+  int trailingDots;
+  if (classifyWord(*caseTable_, cleaned, word, &kind, &trailingDots) == 0) return 0;
+
+  char lower[kWordBufferSize];
+  std::strcpy(lower, cleaned);
+  makeAllLower(*caseTable_, lower);
+
+  int count = 0;
+  switch (kind) {
+    case NoCaps:
+      return generateFor(cleaned, out);
+    case InitialCap:
+      count = generateFor(lower, out);
+      if (count > 0) {
+        for (std::string& s : out) makeInitialUpper(*caseTable_, s.data());
+        return count;
+      }
+      if (count < 0) return count;
+      return generateFor(cleaned, out);
+    case AllCaps:
+      count = generateFor(lower, out);
+      if (count == 0) {
+        makeInitialUpper(*caseTable_, lower);
+        count = generateFor(lower, out);
+      }
+      for (std::string& s : out) makeAllUpper(*caseTable_, s.data());
+      return count;
+    case MixedCaps:
+      count = generateFor(cleaned, out);
+      if (count == 0) count = generateFor(lower, out);
+      return count;
+  }
+  return 0;
+}
+
+}  // namespace lexorn

@@ -1,0 +1,78 @@
+#ifndef LEXORN_ENGINE_SPELL_CHECKER_H_
+#define LEXORN_ENGINE_SPELL_CHECKER_H_
+
+#include <memory>
+#include <string>
+
+#include "dictionary/word_entry.h"
+#include "engine/case_table.h"
+#include "engine/suggester.h"
+
+namespace lexorn {
+
+class AffixRules;
+class WordTable;
+
+// The one object through which the program uses the dictionary. It builds
+// and owns the word table, the affix rules and the suggester, picks the case
+// table that the affix file's SET line names, decides whether a word is
+// correct (checkWord) and lists corrections for a rejected word (suggest).
+//
+// A text can teach it words: "QoX", then a new word, then a known model
+// word adds the new word with the model's affix flags for the rest of the
+// run.
+//
+// Not re-entrant: lookups record their last matched affixes inside the
+// affix rules, and checkWord moves the learning directive's state.
+class SpellChecker {
+ public:
+  // Words of this many bytes or more are rejected without a lookup and get
+  // no suggestions; every working buffer holds kWordBufferSize bytes.
+  static constexpr int kMaxWordLength = 100;
+  static constexpr int kWordBufferSize = 104;
+  static constexpr int kMaxSuggestions = 15;
+
+  // Loads "hu.dic" and "hu.aff" from the archive appended to `archivePath`
+  // (empty: the running executable). Load failures are reported on stderr
+  // by the loaders; the checker then works with what was loaded.
+  explicit SpellChecker(const char* archivePath = "");
+  ~SpellChecker();
+  SpellChecker(const SpellChecker&) = delete;
+  SpellChecker& operator=(const SpellChecker&) = delete;
+
+  // 1 when `word` is accepted, 0 when it is rejected.
+  int checkWord(const char* word);
+
+  // The entry that accepts `word` as it stands: the word itself, its root,
+  // or the last part of a compound; nullptr when none does.
+  const WordEntry* lookupWord(const char* word);
+
+  // Suggestions for a rejected word, in the case of the word. Returns the
+  // count (0 to kMaxSuggestions) with `out` holding the list, or -1 when
+  // memory ran out; `out` is empty whenever the count is not positive.
+  int suggest(const char* word, SuggestionList& out);
+
+  // The SET name of the affix file ("ISO8859-1" when it has none).
+  const std::string& encodingName() const { return encodingName_; }
+  const CaseTable& caseTable() const { return *caseTable_; }
+
+ private:
+  int lookupCaseForms(const char* cleaned, int length, CaseKind kind, int trailingDots,
+                      const WordEntry** result);
+  int generateFor(const char* word, SuggestionList& out);
+
+  std::unique_ptr<WordTable> wordTable_;
+  std::unique_ptr<AffixRules> affixRules_;
+  std::unique_ptr<Suggester> suggester_;
+  std::string encodingName_;
+  const CaseTable* caseTable_ = nullptr;
+
+  // The learning directive: 0 idle, 1 awaiting the new word, 2 awaiting the
+  // model word.
+  int learnState_ = 0;
+  std::string pendingWord_;
+};
+
+}  // namespace lexorn
+
+#endif  // LEXORN_ENGINE_SPELL_CHECKER_H_
