@@ -1,0 +1,214 @@
+"""Reads the raw sources of the dictionary build.
+
+Every reader returns plain Python data in a deterministic order, so that the
+build produces the same files on every run. Text is returned as Unicode
+strings; the conversion to ISO8859-2 happens when the files are written.
+
+Sources (Debian packages):
+  tesseract-ocr-hun        word list of web text (lstm word dawg)
+  dict-freedict-hun-eng    Hungarian headwords with English glosses
+  manpages-hu              running text (manual pages)
+  Hungarian message catalogues under /usr/share/locale/hu/LC_MESSAGES
+"""
+
+import base64
+import gzip
+import hashlib
+import os
+import re
+import struct
+import subprocess
+
+TESSDATA_GLOB_DIRS = [
+    "/usr/share/tesseract-ocr/5/tessdata",
+    "/usr/share/tesseract-ocr/4.00/tessdata",
+]
+FREEDICT_DIR = "/usr/share/dictd"
+MAN_DIR = "/usr/share/man/hu"
+LOCALE_DIR = "/usr/share/locale/hu/LC_MESSAGES"
+
+# Catalogues that are not used at all: the desktop-toolkit translations are
+# excluded by the project's source policy, and the ISO code lists are lists of
+# names rather than text.
+EXCLUDED_CATALOGUE_PREFIXES = (
+    "gtk", "glib", "gdk", "gsettings-desktop", "at-spi", "gnome", "libreoffice",
+    "lilypond", "iso_",
+)
+
+
+def _tessdata_file():
+    for d in TESSDATA_GLOB_DIRS:
+        p = os.path.join(d, "hun.traineddata")
+        if os.path.exists(p):
+            return p
+    raise FileNotFoundError("hun.traineddata not found; install tesseract-ocr-hun")
+
+
+def read_attested_words(cache_dir):
+    """Returns the word forms of the OCR word list, in the list's order."""
+    os.makedirs(cache_dir, exist_ok=True)
+    out = os.path.join(cache_dir, "attested.txt")
+    if not os.path.exists(out):
+        prefix = os.path.join(cache_dir, "hun.")
+        subprocess.run(["combine_tessdata", "-u", _tessdata_file(), prefix],
+                       check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        tmp = out + ".tmp"
+        subprocess.run(["dawg2wordlist", prefix + "lstm-unicharset",
+                        prefix + "lstm-word-dawg", tmp],
+                       check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL)
+        os.replace(tmp, out)
+    with open(out, encoding="utf-8") as f:
+        return [line.rstrip("\n") for line in f if line.strip()]
+
+
+def _b64_number(text):
+    """Decodes the base-64 numbers of a dictd index."""
+    alphabet = ("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                "0123456789+/")
+    value = 0
+    for ch in text:
+        value = value * 64 + alphabet.index(ch)
+    return value
+
+
+def read_headwords():
+    """Returns {headword: is_verb} for the single-word headwords.
+
+    A headword counts as a verb when one of its glosses begins with "to ".
+    """
+    index = os.path.join(FREEDICT_DIR, "freedict-hun-eng.index")
+    data_path = os.path.join(FREEDICT_DIR, "freedict-hun-eng.dict.dz")
+    with gzip.open(data_path, "rb") as f:
+        data = f.read()
+    result = {}
+    with open(index, encoding="utf-8") as f:
+        for line in f:
+            parts = line.rstrip("\n").split("\t")
+            if len(parts) < 3:
+                continue
+            word = parts[0]
+            if word.startswith("00") or " " in word or word.startswith("-"):
+                continue
+            off, length = _b64_number(parts[1]), _b64_number(parts[2])
+            body = data[off:off + length].decode("utf-8", "replace")
+            glosses = body.split("\n")[1:]
+            verb = any(re.match(r"\s*(\d+\.\s*)?to ", g) for g in glosses)
+            result[word] = result.get(word, False) or verb
+    return result
+
+
+# --- running text ----------------------------------------------------------
+
+_ROFF_ESCAPES = [
+    (re.compile(r"\\f(\[[^\]]*\]|\(..|.)"), ""),
+    (re.compile(r"\\\(em|\\\(en"), " "),
+    (re.compile(r"\\\((..)"), " "),
+    (re.compile(r"\\\*(\(..|\[[^\]]*\]|.)"), ""),
+    (re.compile(r"\\[-e]"), "-"),
+    (re.compile(r"\\[&|^/,%)]"), ""),
+    (re.compile(r"\\s[-+]?\d"), ""),
+    (re.compile(r"\\(.)"), r"\1"),
+]
+_BOLD_SPAN = re.compile(r"\\fB.*?(\\f[RP]|$)")
+_TEXT_MACROS = {"I", "IR", "RI", "SH", "SS", "TP", "IP", "PP", "LP", "P", "HP"}
+
+
+def roff_to_text(source):
+    """Keeps the prose of a manual page: drops comments, code blocks,
+    commands and bold spans (command names and options)."""
+    lines = []
+    in_code = False
+    for raw in source.split("\n"):
+        line = raw.rstrip()
+        if line.startswith(".\\\"") or line.startswith("'\\\""):
+            continue
+        if line.startswith((".nf", ".EX")):
+            in_code = True
+            continue
+        if line.startswith((".fi", ".EE")):
+            in_code = False
+            continue
+        if in_code:
+            continue
+        if line.startswith(".") or line.startswith("'"):
+            parts = line[1:].split(None, 1)
+            if not parts:
+                continue
+            if parts[0] not in _TEXT_MACROS or len(parts) < 2:
+                continue
+            line = parts[1].replace('"', " ")
+            if parts[0] in ("IP", "TP", "HP"):
+                continue
+        line = _BOLD_SPAN.sub(" ", line)
+        for pattern, repl in _ROFF_ESCAPES:
+            line = pattern.sub(repl, line)
+        lines.append(line)
+    return "\n".join(lines)
+
+
+def read_mo(path):
+    """Returns the translated strings of a gettext catalogue, in file order."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if len(data) < 28:
+        return []
+    magic = struct.unpack("<I", data[:4])[0]
+    endian = "<" if magic == 0x950412DE else ">"
+    _, count, _, trans_off = struct.unpack(endian + "4I", data[4:20])
+    out = []
+    for i in range(1, count):  # entry 0 is the catalogue header
+        length, off = struct.unpack(endian + "2I",
+                                    data[trans_off + 8 * i:trans_off + 8 * i + 8])
+        text = data[off:off + length].decode("utf-8", "replace")
+        out.extend(t for t in text.split("\0") if t)
+    return out
+
+
+_FORMAT = re.compile(r"%[-#0 +']*\d*(\.\d+)?[hlLqjzt]*[a-zA-Z%]|%<\w+>|"
+                     r"\$\{?\w+\}?|\{[^}]*\}|<[^>]*>|&\w+;")
+
+
+def message_to_text(msg):
+    """Drops format directives, markup and keyboard accelerators."""
+    msg = _FORMAT.sub(" ", msg)
+    msg = msg.replace("&", "").replace("_", "")
+    return msg.replace("\\n", "\n").replace("\\t", " ")
+
+
+def read_documents():
+    """Returns [(name, text)] for every running-text document, sorted."""
+    docs = []
+    for root, _, files in os.walk(MAN_DIR):
+        for name in files:
+            path = os.path.join(root, name)
+            opener = gzip.open if name.endswith(".gz") else open
+            with opener(path, "rb") as f:
+                raw = f.read().decode("utf-8", "replace")
+            docs.append(("man/" + os.path.relpath(path, MAN_DIR),
+                         roff_to_text(raw)))
+    if os.path.isdir(LOCALE_DIR):
+        for name in os.listdir(LOCALE_DIR):
+            if not name.endswith(".mo"):
+                continue
+            if name.startswith(EXCLUDED_CATALOGUE_PREFIXES):
+                continue
+            msgs = read_mo(os.path.join(LOCALE_DIR, name))
+            docs.append(("mo/" + name,
+                         "\n".join(message_to_text(m) for m in msgs)))
+    docs.sort()
+    return docs
+
+
+def is_heldout(name):
+    """Every fifth document (by a hash of its name) is kept for evaluation
+    and never read by the dictionary build."""
+    digest = hashlib.sha1(name.encode("utf-8")).digest()
+    return digest[0] % 5 == 0
+
+
+def split_documents(docs):
+    dev = [(n, t) for n, t in docs if not is_heldout(n)]
+    held = [(n, t) for n, t in docs if is_heldout(n)]
+    return dev, held
