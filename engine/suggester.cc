@@ -28,7 +28,7 @@ Suggester::Suggester(const char* tryChars, int maxSuggestions,
 Suggester::~Suggester() = default;
 
 int Suggester::generateSuggestions(const char* word, SuggestionList& out) {
-  out.clear();
+  SuggestionList().swap(out);  // a failed run hands over no list at all
   if (!allocationAllowed()) return -1;
   out.reserve(maxSuggestions_);
 
