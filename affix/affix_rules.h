@@ -1,16 +1,22 @@
 #ifndef LEXORN_AFFIX_AFFIX_RULES_H_
 #define LEXORN_AFFIX_AFFIX_RULES_H_
 
-// NOTE: the public interface below is what the rest of the checker uses
-// (SpellChecker, Suggester). Keep these signatures; add whatever the
-// implementation needs (rule types, private members, helpers, accessors for
-// tests).
+// Everything the affix file tells the checker: its settings, the REP and
+// ACCENT tables used for suggestions, and the prefix and suffix rules in an
+// index for fast lookup. The searches find the dictionary entry that a word
+// derives from by affix stripping or by splitting it into a compound.
+//
+// Not re-entrant: every search records the last matched affixes inside the
+// object, and the compound analysis reads them right after its own calls.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "affix/affix_rule.h"
+#include "affix/rule_index.h"
 #include "dictionary/word_entry.h"
 #include "dictionary/word_table.h"
 
@@ -32,6 +38,9 @@ struct AccentPair {
 
 class AffixRules {
  public:
+  // Lines longer than this minus one are cut to fit; the rest is skipped.
+  static constexpr size_t kLineBufferSize = 1028;
+
   // Loads the archive entry `entryName` from the archive appended to
   // `archivePath` (empty: the running executable). On failure writes the
   // failing line's message(s), then "Failure loading aff file <entryName>\n",
@@ -58,21 +67,106 @@ class AffixRules {
 
   // Searches. Each answers with an entry of the word table or nullptr, and
   // leaves the last-match state that analyseCompound() reads.
+
+  // The table's entry for `word`, or nullptr (also without a table).
   const WordEntry* findWord(const char* word) const;
+
+  // One prefix rule, or a prefix rule and a suffix rule together. Rules with
+  // an empty append string combine with a suffix only when `crossAllowed`
+  // is not 0; keyed rules always may. Clears lastPrefixAppend first and sets
+  // it when a keyed rule matched.
   const WordEntry* stripPrefixes(const char* word, int length, int crossAllowed);
+
+  // One suffix rule; with `crossMode` 1 the second half of a cross product
+  // with `prefixRule`, whose stem `word` is. A keyed match sets lastSuffixFlag
+  // and lastSuffixReversedAppend; nothing here ever clears them.
   const WordEntry* stripSuffixes(const char* word, int length, int crossMode,
-                                 const void* prefixRule);
+                                 const PrefixRule* prefixRule);
+
+  // stripPrefixes with cross products allowed, then stripSuffixes.
   const WordEntry* stripAffixes(const char* word, int length);
 
-  // Compound analysis.
+  // Compound analysis: the entry of the last part of the first admissible
+  // split of `word` into parts that carry `compoundFlag`, or nullptr.
+  // `wordCount` and `syllableCount` are what the levels above counted (0 at
+  // the top); a further level of parts is tried only while fewer than
+  // `maxWordCount` parts were counted.
   const WordEntry* analyseCompound(const char* word, int length,
                                    unsigned char compoundFlag, int wordCount,
                                    int syllableCount, int maxWordCount);
+
+  // Vowel bytes among the first `length` bytes of `text`; always 0 without a
+  // COMPOUNDSYLLABLE limit.
   int countSyllables(const char* text, int length) const;
+
+  // 1 when a single REP replacement turns `word` into a word that the table
+  // or affix stripping accepts, else 0.
   int replacementYieldsWord(const char* word, int length);
 
+  // Read access for tests and tools.
+  unsigned char compoundFirstFlag() const { return compoundFirstFlag_; }
+  unsigned char compoundLastFlag() const { return compoundLastFlag_; }
+  const std::optional<std::string>& compoundWordFlags() const { return compoundWordFlags_; }
+  int compoundWordMax() const { return compoundWordMax_; }
+  int compoundMin() const { return compoundMin_; }
+  int syllableMax() const { return syllableMax_; }
+  const std::optional<std::string>& syllableVowels() const { return syllableVowels_; }
+  const std::optional<std::string>& syllableNumFlags() const { return syllableNumFlags_; }
+  const PrefixRule* firstPrefixRule(unsigned char b) const { return prefixLists_.first(b); }
+  const SuffixRule* firstSuffixRule(unsigned char b) const { return suffixLists_.first(b); }
+  size_t ruleCount() const { return prefixLists_.size() + suffixLists_.size(); }
+  const char* lastPrefixAppend() const { return lastPrefixAppend_; }
+  unsigned char lastSuffixFlag() const { return lastSuffixFlag_; }
+  const char* lastSuffixReversedAppend() const { return lastSuffixReversedAppend_; }
+
  private:
-  // (implementation-defined)
+  // Reading the affix file (affix_parser.cc). Handlers return 0, or 1 after
+  // printing the message of an error that ends the load.
+  int load(const char* entryName, const char* archivePath);
+  int parseText(std::string_view text);
+  int parseTry(const char* line);
+  int parseSet(const char* line);
+  int parseCompoundFlag(const char* line);
+  int parseCompoundFirst(const char* line);
+  int parseCompoundLast(const char* line);
+  int parseCompoundWord(const char* line);
+  int parseForbiddenWord(const char* line);
+  int parseCompoundMin(const char* line);
+  int parseAccent(const char* line);
+  int parseCompoundSyllable(const char* line);
+  int parseSyllableNum(const char* line);
+  int parseReplacementTable(char* line, std::string_view text, size_t* position);
+  int parseAffixBlock(char* line, bool isPrefix, std::string_view text, size_t* position);
+  void reportFailure(const char* entryName, int result);
+  void setVowels(std::string vowels);
+
+  RuleIndex<PrefixRule> prefixLists_;
+  RuleIndex<SuffixRule> suffixLists_;
+  WordTable* wordTable_;
+  std::optional<std::string> tryString_;
+  std::optional<std::string> encodingName_;
+  unsigned char compoundFlag_ = 0;
+  unsigned char compoundFirstFlag_ = 0;
+  unsigned char compoundLastFlag_ = 0;
+  std::optional<std::string> compoundWordFlags_;
+  unsigned char forbiddenFlag_ = 0;
+  int compoundMin_ = 3;
+  int replacementCount_ = 0;
+  std::vector<ReplacementPair> replacements_;
+  int compoundWordMax_ = 0;
+  int syllableMax_ = 0;
+  std::optional<std::string> syllableVowels_;
+  bool isVowel_[256] = {};  // membership table of syllableVowels_
+  std::optional<AccentPair> accentPair_;
+  std::optional<std::string> syllableNumFlags_;
+
+  // Last-match state: the append string of the keyed prefix rule through
+  // which the latest stripPrefixes matched, and the flag and reversed append
+  // string of the latest keyed suffix rule that matched anywhere. They point
+  // into the rules and stay valid while this object lives.
+  const char* lastPrefixAppend_ = nullptr;
+  unsigned char lastSuffixFlag_ = 0;
+  const char* lastSuffixReversedAppend_ = nullptr;
 };
 
 }  // namespace lexorn

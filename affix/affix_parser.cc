@@ -1,0 +1,343 @@
+// Reading the affix file: keyword lines, the REP table and PFX/SFX blocks.
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "affix/affix_rules.h"
+#include "affix/condition.h"
+#include "archive/resource_archive.h"
+#include "util/strings.h"
+
+namespace lexorn {
+
+namespace {
+
+constexpr char kDefaultVowels[] = "aeiouAEIOU";
+
+// The non-empty fields of a line cut at single blanks. Tabs are not
+// separators. Field 0 is the keyword.
+std::vector<std::string> splitFields(const char* line) {
+  std::vector<std::string> fields;
+  const char* cursor = line;
+  while (std::optional<std::string> field = splitToken(&cursor, ' ')) {
+    if (!field->empty()) fields.push_back(std::move(*field));
+  }
+  return fields;
+}
+
+bool startsWith(const char* line, const char* keyword) {
+  return std::strncmp(line, keyword, std::strlen(keyword)) == 0;
+}
+
+// "0" in a strip or append field stands for the empty string.
+std::string affixField(const std::string& field) { return field == "0" ? std::string() : field; }
+
+void printError(const char* message) { std::fputs(message, stderr); }
+
+// Reads the next row line of a table or block into `line`. A table whose
+// rows run past the end of the data sees empty lines there, which fail like
+// any row that lacks its fields.
+void readRow(char* line, std::string_view text, size_t* position) {
+  if (readBufferLine(text.data(), position, text.size(), line,
+                     AffixRules::kLineBufferSize) < 0) {
+    line[0] = '\0';
+  }
+  chompLine(line);
+}
+
+}  // namespace
+
+AffixRules::AffixRules(const char* entryName, WordTable* table, const char* archivePath)
+    : wordTable_(table) {
+  int result = load(entryName, archivePath);
+  prefixLists_.finish(result == 0);
+  suffixLists_.finish(result == 0);
+  reportFailure(entryName, result);
+}
+
+AffixRules::AffixRules(std::string_view affixText, WordTable* table, const char* entryName)
+    : wordTable_(table) {
+  int result = parseText(affixText);
+  prefixLists_.finish(result == 0);
+  suffixLists_.finish(result == 0);
+  reportFailure(entryName, result);
+}
+
+void AffixRules::reportFailure(const char* entryName, int result) {
+  if (result == 0) return;
+  std::fprintf(stderr, "Failure loading aff file %s\n", entryName ? entryName : "");
+  std::fflush(stderr);
+}
+
+int AffixRules::load(const char* entryName, const char* archivePath) {
+  ResourceArchive archive;
+  if (archive.open(archivePath) == 0) return 1;
+  ArchiveEntry* entry = archive.loadEntry(entryName);
+  if (entry == nullptr) return 1;
+  return parseText(std::string_view(entry->data.get(), entry->unpackedSize));
+}
+
+int AffixRules::parseText(std::string_view text) {
+  char line[kLineBufferSize];
+  size_t position = 0;
+  while (readBufferLine(text.data(), &position, text.size(), line, sizeof line) >= 0) {
+    chompLine(line);
+    // No keyword begins with another, so at most one of them matches.
+    int result = 0;
+    if (startsWith(line, "TRY")) {
+      result = parseTry(line);
+    } else if (startsWith(line, "SET")) {
+      result = parseSet(line);
+    } else if (startsWith(line, "COMPOUNDFLAG")) {
+      result = parseCompoundFlag(line);
+    } else if (startsWith(line, "COMPOUNDFIRST")) {
+      result = parseCompoundFirst(line);
+    } else if (startsWith(line, "COMPOUNDLAST")) {
+      result = parseCompoundLast(line);
+    } else if (startsWith(line, "COMPOUNDWORD")) {
+      result = parseCompoundWord(line);
+    } else if (startsWith(line, "FORBIDDENWORD")) {
+      result = parseForbiddenWord(line);
+    } else if (startsWith(line, "COMPOUNDMIN")) {
+      result = parseCompoundMin(line);
+    } else if (startsWith(line, "COMPOUNDSYLLABLE")) {
+      result = parseCompoundSyllable(line);
+    } else if (startsWith(line, "ACCENT")) {
+      result = parseAccent(line);
+    } else if (startsWith(line, "SYLLABLENUM")) {
+      result = parseSyllableNum(line);
+    } else if (startsWith(line, "REP")) {
+      result = parseReplacementTable(line, text, &position);
+    } else if (startsWith(line, "PFX")) {
+      result = parseAffixBlock(line, true, text, &position);
+    } else if (startsWith(line, "SFX")) {
+      result = parseAffixBlock(line, false, text, &position);
+    }
+    // Any other line (comments, blank lines, lines starting with a blank,
+    // unknown words) is skipped silently.
+    if (result != 0) return 1;
+  }
+  return 0;
+}
+
+int AffixRules::parseTry(const char* line) {
+  if (tryString_) {
+    printError("error: duplicate TRY strings\n");
+    return 1;
+  }
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing TRY information\n");
+    return 1;
+  }
+  tryString_ = fields[1];
+  return 0;
+}
+
+int AffixRules::parseSet(const char* line) {
+  if (encodingName_) {
+    printError("error: duplicate SET strings\n");
+    return 1;
+  }
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing SET information\n");
+    return 1;
+  }
+  encodingName_ = fields[1];
+  return 0;
+}
+
+namespace {
+
+// The handlers of the one-flag keywords differ only in their messages.
+int parseFlagLine(const char* line, unsigned char* flag, const char* duplicateMessage,
+                  const char* missingMessage) {
+  if (*flag != 0) {
+    printError(duplicateMessage);
+    return 1;
+  }
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError(missingMessage);
+    return 1;
+  }
+  *flag = static_cast<unsigned char>(fields[1][0]);
+  return 0;
+}
+
+}  // namespace
+
+int AffixRules::parseCompoundFlag(const char* line) {
+  return parseFlagLine(line, &compoundFlag_, "error: duplicate compound flags used\n",
+                       "error: missing compound flag information\n");
+}
+
+int AffixRules::parseCompoundFirst(const char* line) {
+  return parseFlagLine(line, &compoundFirstFlag_, "error: duplicate compound first flags used\n",
+                       "error: missing compound first flag information\n");
+}
+
+int AffixRules::parseCompoundLast(const char* line) {
+  return parseFlagLine(line, &compoundLastFlag_, "error: duplicate compound last flags used\n",
+                       "error: missing compound last flag information\n");
+}
+
+int AffixRules::parseForbiddenWord(const char* line) {
+  return parseFlagLine(line, &forbiddenFlag_, "error: duplicate forbidden word flags used\n",
+                       "error: missing forbidden flag information\n");
+}
+
+int AffixRules::parseCompoundWord(const char* line) {
+  // Only a stored flag string counts as a duplicate: a first line with a
+  // number alone does not block a second one.
+  if (compoundWordFlags_) {
+    printError("error: duplicate compoundword flags used\n");
+    return 1;
+  }
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing compound word information\n");
+    return 1;
+  }
+  compoundWordMax_ = parseDecimal(fields[1].c_str());
+  if (fields.size() > 2) compoundWordFlags_ = fields[2];
+  return 0;
+}
+
+int AffixRules::parseCompoundMin(const char* line) {
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing compound min information\n");
+    return 1;
+  }
+  compoundMin_ = parseDecimal(fields[1].c_str());
+  if (compoundMin_ < 1 || compoundMin_ > 50) compoundMin_ = 3;
+  return 0;
+}
+
+int AffixRules::parseCompoundSyllable(const char* line) {
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing compoundsyllable information\n");
+    return 1;
+  }
+  syllableMax_ = parseDecimal(fields[1].c_str());
+  setVowels(fields.size() > 2 ? fields[2] : std::string(kDefaultVowels));
+  return 0;
+}
+
+void AffixRules::setVowels(std::string vowels) {
+  std::memset(isVowel_, 0, sizeof isVowel_);
+  for (char c : vowels) isVowel_[static_cast<unsigned char>(c)] = true;
+  syllableVowels_ = std::move(vowels);
+}
+
+int AffixRules::parseAccent(const char* line) {
+  if (accentPair_) {
+    printError("error: duplicate accent strings used\n");
+    return 1;
+  }
+  // A failed line stores nothing, so no half or uneven pair ever reaches the
+  // suggester.
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 3) {
+    printError("error: missing accent information\n");
+    return 1;
+  }
+  if (fields[1].size() != fields[2].size()) {
+    printError("error: the length of two accent strings not equal\n");
+    return 1;
+  }
+  accentPair_ = AccentPair{fields[1], fields[2]};
+  return 0;
+}
+
+int AffixRules::parseSyllableNum(const char* line) {
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing cpdsyllablenum information\n");
+    return 1;
+  }
+  syllableNumFlags_ = fields[1];
+  return 0;
+}
+
+int AffixRules::parseReplacementTable(char* line, std::string_view text, size_t* position) {
+  if (replacementCount_ != 0) {
+    printError("error: duplicate REP tables used\n");
+    return 1;
+  }
+  std::vector<std::string> fields = splitFields(line);
+  if (fields.size() < 2) {
+    printError("error: missing replacement table information\n");
+    return 1;
+  }
+  // A count below 1 stays stored: it means that there is no table.
+  replacementCount_ = parseDecimal(fields[1].c_str());
+  if (replacementCount_ < 1) {
+    printError("incorrect number of entries in replacement table\n");
+    return 1;
+  }
+  // Rows are collected as they are read rather than for the stated count,
+  // which may be far larger than the data.
+  for (int k = 0; k < replacementCount_; ++k) {
+    readRow(line, text, position);
+    std::vector<std::string> row = splitFields(line);
+    if (row.size() < 3 || !startsWith(row[0].c_str(), "REP")) {
+      printError("error: replacement table is corrupt\n");
+      // Only rows read in full stay, so every counted row has both strings.
+      replacementCount_ = static_cast<int>(replacements_.size());
+      return 1;
+    }
+    replacements_.push_back(ReplacementPair{row[1], row[2]});
+  }
+  return 0;
+}
+
+int AffixRules::parseAffixBlock(char* line, bool isPrefix, std::string_view text,
+                                size_t* position) {
+  std::vector<std::string> header = splitFields(line);
+  unsigned char flag = header.size() > 1 ? static_cast<unsigned char>(header[1][0]) : 0;
+  if (header.size() < 4) {
+    std::fprintf(stderr, "error: affix %c header has insufficient data in line %s\n", flag, line);
+    return 1;
+  }
+  uint16_t crossProduct = header[2][0] == 'Y' ? 1 : 0;
+  int rowCount = parseDecimal(header[3].c_str());
+
+  // No rule of a block exists before all of its rows have been read.
+  std::vector<AffixRow> rows;
+  for (int j = 0; j < rowCount; ++j) {
+    readRow(line, text, position);
+    std::vector<std::string> fields = splitFields(line);
+    if (fields.size() >= 2 && static_cast<unsigned char>(fields[1][0]) != flag) {
+      std::fprintf(stderr, "error: affix %c is corrupt near line %s\n", flag, line);
+      printError("error: possible incorrect count\n");
+      return 1;
+    }
+    if (fields.size() < 5) {
+      std::fprintf(stderr, "error: affix %c is corrupt near line %s\n", flag, line);
+      return 1;
+    }
+    AffixRow row;
+    row.crossProduct = crossProduct;
+    row.flag = flag;
+    row.strip = affixField(fields[2]);
+    row.append = affixField(fields[3]);
+    row.conditions = encodeCondition(fields[4]);
+    rows.push_back(std::move(row));
+  }
+  for (AffixRow& row : rows) {
+    if (isPrefix) {
+      prefixLists_.add(std::make_unique<PrefixRule>(std::move(row), this));
+    } else {
+      suffixLists_.add(std::make_unique<SuffixRule>(std::move(row), this));
+    }
+  }
+  return 0;
+}
+
+}  // namespace lexorn

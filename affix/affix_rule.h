@@ -1,0 +1,91 @@
+#ifndef LEXORN_AFFIX_AFFIX_RULE_H_
+#define LEXORN_AFFIX_AFFIX_RULE_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "affix/condition.h"
+#include "dictionary/word_entry.h"
+
+namespace lexorn {
+
+class AffixRules;
+
+// Stems are built in fixed buffers of this size: at most 103 bytes of text
+// and the terminator. A word or stem that would not fit is not derived.
+inline constexpr int kStemBufferSize = 104;
+
+// One row of a PFX or SFX block as the parser reads it, before it becomes a
+// rule. Strings are empty for "0".
+struct AffixRow {
+  std::string strip;
+  std::string append;
+  uint16_t crossProduct = 0;  // 1 when the block header's mark began with 'Y'
+  unsigned char flag = 0;
+  Condition conditions;
+};
+
+// A prefix rule: removes `append` from the front of a word and puts `strip`
+// in its place to get the stem.
+struct PrefixRule {
+  explicit PrefixRule(AffixRow row, AffixRules* owner);
+
+  // The rule's key in the index.
+  std::string_view key() const { return append; }
+
+  // The entry from which `word` (of `length` bytes) derives through this
+  // rule, or through this rule and a suffix rule when the block allows cross
+  // products and `crossAllowed` is not 0; nullptr otherwise. Does not check
+  // that `append` lies at the front of the word: the caller has.
+  const WordEntry* matchWord(const char* word, int length, int crossAllowed) const;
+
+  std::string append;
+  std::string strip;
+  int16_t appendLength;
+  int16_t stripLength;
+  int16_t conditionCount;
+  uint16_t crossProduct;
+  unsigned char flag;
+  Condition conditions;
+  AffixRules* owner;  // not owned; runs the lookups and the cross product
+  const PrefixRule* next = nullptr;
+  const PrefixRule* nextIfMatched = nullptr;
+  const PrefixRule* nextIfUnmatched = nullptr;
+};
+
+// A suffix rule: removes `append` from the end of a word and puts `strip`
+// there to get the stem.
+struct SuffixRule {
+  explicit SuffixRule(AffixRow row, AffixRules* owner);
+
+  // The rule's key in the index: the append string reversed, so that suffix
+  // lists are filed and sorted from the word's last byte backwards.
+  std::string_view key() const { return reversedAppend; }
+
+  // The entry from which `word` derives through this rule, or nullptr. With
+  // `crossMode` 1 this is the second half of a cross product with
+  // `prefixRule`: the block must allow cross products and the stem must
+  // carry the prefix rule's flag too. Does not check that `append` lies at
+  // the end of the word: the caller has.
+  const WordEntry* matchWord(const char* word, int length, int crossMode,
+                             const PrefixRule* prefixRule) const;
+
+  std::string append;
+  std::string strip;
+  int16_t appendLength;
+  int16_t stripLength;
+  int16_t conditionCount;
+  uint16_t crossProduct;
+  unsigned char flag;
+  Condition conditions;
+  AffixRules* owner;
+  std::string reversedAppend;
+  const SuffixRule* next = nullptr;
+  const SuffixRule* nextIfMatched = nullptr;
+  const SuffixRule* nextIfUnmatched = nullptr;
+};
+
+}  // namespace lexorn
+
+#endif  // LEXORN_AFFIX_AFFIX_RULE_H_

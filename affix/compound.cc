@@ -1,0 +1,201 @@
+// Hungarian compound analysis: the split search, the syllable counter and
+// the replacement veto.
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "affix/affix_rules.h"
+
+namespace lexorn {
+
+namespace {
+
+// A first part whose entry carries this flag is taken only through prefix
+// stripping; a rest carrying it counts one syllable less; as the flag of a
+// rest's suffix it takes one syllable off.
+constexpr unsigned char kFlagI = 'I';
+
+// Seams inside a doubled digraph ("cs"+"cs" written "ccs" and so on) are
+// refused, as is the split "sz|szer" at the end of a word.
+constexpr const char* kDigraphSeams[] = {"ccscs", "ggygy", "llyly", "nnyny", "sszsz"};
+constexpr char kSzszerEnding[] = "szszer";
+
+// Candidates of the replacement veto are built in a buffer of this size.
+constexpr int kCandidateBufferSize = 1024;
+
+bool seamRefused(const char* word, int i) {
+  // Three equal letters across the seam.
+  if (word[i - 1] == word[i]) {
+    if (i > 1 && word[i - 2] == word[i - 1]) return true;
+    if (word[i + 1] == word[i - 1]) return true;
+  }
+  if (i > 2) {
+    for (const char* seam : kDigraphSeams) {
+      if (std::strncmp(word + i - 3, seam, 5) == 0) return true;
+    }
+    if (std::strcmp(word + i - 2, kSzszerEnding) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+int AffixRules::countSyllables(const char* text, int length) const {
+  if (syllableMax_ == 0) return 0;
+  int count = 0;
+  for (int i = 0; i < length; ++i) {
+    if (isVowel_[static_cast<unsigned char>(text[i])]) ++count;
+  }
+  return count;
+}
+
+int AffixRules::replacementYieldsWord(const char* word, int length) {
+  if (length < 2 || replacementCount_ <= 0 || replacements_.empty()) return 0;
+  std::string_view text(word, length);
+  char candidate[kCandidateBufferSize];
+  for (const ReplacementPair& pair : replacements_) {
+    // Overlapping occurrences count: each search resumes one byte after the
+    // previous hit.
+    for (size_t at = text.find(pair.from); at != std::string_view::npos;
+         at = text.find(pair.from, at + 1)) {
+      size_t after = text.size() - at - pair.from.size();
+      size_t candidateLength = at + pair.to.size() + after;
+      if (candidateLength >= kCandidateBufferSize) break;
+      std::memcpy(candidate, word, at);
+      std::memcpy(candidate + at, pair.to.data(), pair.to.size());
+      std::memcpy(candidate + at + pair.to.size(), word + at + pair.from.size(), after);
+      candidate[candidateLength] = '\0';
+      int n = static_cast<int>(candidateLength);
+      if (findWord(candidate) != nullptr) return 1;
+      if (stripPrefixes(candidate, n, 1) != nullptr) return 1;
+      // The full affix search would repeat the failed prefix search, which
+      // changes nothing; only its suffix half is left to try.
+      if (stripSuffixes(candidate, n, 0, nullptr) != nullptr) return 1;
+    }
+  }
+  return 0;
+}
+
+const WordEntry* AffixRules::analyseCompound(const char* word, int length,
+                                             unsigned char compoundFlag, int wordCount,
+                                             int syllableCount, int maxWordCount) {
+  const int minPart = compoundMin_;
+  if (length < minPart) return nullptr;
+  if (replacementYieldsWord(word, length)) return nullptr;
+
+    const unsigned char cwFlag =
+      compoundWordFlags_ && !compoundWordFlags_->empty()
+          ? static_cast<unsigned char>((*compoundWordFlags_)[0])
+          : 0;
+  const bool hasCw = cwFlag != 0;
+  auto hasCompoundLast = [&](const WordEntry* e) {
+    return compoundLastFlag_ != 0 && e->hasFlag(compoundLastFlag_);
+  };
+  // The part limit applies only together with the syllable limit.
+  auto withinLimits = [&](int parts, int syllables) {
+    return compoundWordMax_ == 0 || parts + 1 < compoundWordMax_ || syllableMax_ == 0 ||
+           syllables <= syllableMax_;
+  };
+
+  std::string copy(word, length);
+  const char* whole = copy.c_str();
+  std::string first;
+  for (int i = minPart; i <= length - minPart; ++i) {
+    int N = wordCount;
+    int S = syllableCount;
+
+    // First part: a table word, or one reached by prefix stripping when the
+    // table has no entry for it or the entry carries I.
+    first.assign(whole, i);
+    const WordEntry* e = findWord(first.c_str());
+    if (e == nullptr || e->hasFlag(kFlagI)) e = stripPrefixes(first.c_str(), i, 0);
+    if (e == nullptr) continue;
+    bool qualifies =
+        e->hasFlag(compoundFlag) || (N == 0 && compoundFirstFlag_ != 0 && e->hasFlag(compoundFirstFlag_));
+    if (!qualifies) continue;
+
+    if (seamRefused(whole, i)) continue;
+
+    // Count the first part. The prefix state may be stale when e came
+    // straight from the table: it then describes the latest prefix search
+    // anywhere, and is counted all the same.
+    int S1 = S + countSyllables(e->word, e->wordLength);
+    int N1 = N;
+    if (lastPrefixAppend_ != nullptr) {
+      int k = countSyllables(lastPrefixAppend_, static_cast<int>(std::strlen(lastPrefixAppend_)));
+      S1 += k;
+      if (k > 1) N1 = N + 1;
+    }
+    if (hasCw && e->hasFlag(cwFlag)) N1 += 1;
+
+    const char* rest = whole + i;
+    int restLength = length - i;
+
+    // The rest as a table word.
+    if (const WordEntry* e2 = findWord(rest)) {
+      int S2 = e2->hasFlag(kFlagI) ? S1 - 1 : S1;
+      int N2 = hasCw && e2->hasFlag(cwFlag) ? N1 + 1 : N1;
+      if ((e2->hasFlag(compoundFlag) || hasCompoundLast(e2)) &&
+          withinLimits(N2, countSyllables(e2->word, e2->wordLength) + S2)) {
+        return e2;
+      }
+    }
+
+    // The rest as an affixed word.
+    lastSuffixFlag_ = 0;
+    lastSuffixReversedAppend_ = nullptr;
+    const WordEntry* r2 = stripAffixes(rest, restLength);
+    int S3 = S1;
+    int N3 = N1;
+    if (lastPrefixAppend_ != nullptr) {
+      int k = countSyllables(lastPrefixAppend_, static_cast<int>(std::strlen(lastPrefixAppend_)));
+      S3 += k;
+      if (k > 1) N3 = N1 + 1;
+    }
+    if (syllableNumFlags_) {
+      // Under k, l or m the suffix "s", and a suffix ending in a-acute s or
+      // e-acute s (0xE1, 0xE9), adds no syllable.
+      const char* reversed = lastSuffixReversedAppend_;
+      bool plainS = reversed != nullptr && reversed[0] == 's' &&
+                    (reversed[1] == '\0' || static_cast<unsigned char>(reversed[1]) == 0xE1 ||
+                     static_cast<unsigned char>(reversed[1]) == 0xE9);
+      switch (lastSuffixFlag_) {
+        case 'I':
+          S3 -= 1;
+          break;
+        case 'c':
+          S3 += 2;
+          break;
+        case 'k':
+        case 'l':
+        case 'm':
+          if (!plainS) S3 += 1;
+          break;
+        default:
+          break;
+      }
+    }
+    if (r2 != nullptr) {
+      if (hasCw && r2->hasFlag(cwFlag)) N3 += 1;
+      if ((r2->hasFlag(compoundFlag) || hasCompoundLast(r2)) &&
+          withinLimits(N3, countSyllables(r2->word, r2->wordLength) + S3)) {
+        return r2;
+      }
+    }
+
+    // The rest as a compound of further parts. At the part limit the
+    // affixed rest is taken as it is, even though it failed the test above.
+    if (N1 < maxWordCount) {
+      if (const WordEntry* r3 =
+              analyseCompound(rest, restLength, compoundFlag, N1 + 1, S1, maxWordCount)) {
+        return r3;
+      }
+    } else if (r2 != nullptr) {
+      return r2;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace lexorn

@@ -1,0 +1,204 @@
+#include <string>
+
+#include "affix/affix_rules.h"
+#include "affix/test_fixture.h"
+#include "gtest/gtest.h"
+
+namespace lexorn {
+namespace {
+
+constexpr char kBasicRules[] =
+    "COMPOUNDMIN 2\n"
+    "COMPOUNDFLAG Y\n"
+    "COMPOUNDFIRST F\n"
+    "COMPOUNDLAST L\n"
+    "PFX P Y 1\nPFX P 0 meg .\n"
+    "SFX S Y 1\nSFX S 0 ek .\n";
+
+constexpr char kBasicWords[] =
+    "ablak/Y\nkeret/YS\nkutya/S\najto/Y\n"
+    "sakk/Y\nkor/Y\nor/Y\nfal/Y\nllam/Y\n"
+    "tasz/Y\nszer/Y\nszerek/Y\n"
+    "kert/YI\nmegfal/YI\nfalu/YP\n"
+    "elo/F\nveg/L\n";
+
+TEST(CompoundTest, SplitsAndVetoes) {
+  AffixFixture fixture(kBasicRules, kBasicWords);
+  ASSERT_EQ(fixture.messages, "");
+  const struct {
+    const char* word;
+    const char* lastPart;
+  } cases[] = {
+      {"ablakkeret", "keret"},
+      {"ablakkeretek", "keret"},    // affixed last part
+      {"ablakajtokeret", "keret"},  // three parts
+      {"a", "-"},                   // shorter than COMPOUNDMIN
+      {"aj", "-"},                  // shorter than two parts
+      {"kutyakeret", "-"},          // first part without the compound flag
+      {"ablakkutyaek", "-"},        // last part without it
+      // Three equal letters at the seam, from either side.
+      {"sakkkor", "-"},
+      {"falllam", "-"},
+      {"sakkor", "or"},
+      // "sz|szer" at the very end of the word is refused; elsewhere not.
+      {"taszszer", "-"},
+      {"taszszerek", "szerek"},
+      // A table first part with I counts only when prefix stripping
+      // derives it.
+      {"kertajto", "-"},
+      {"megfaluajto", "ajto"},
+      {"megfalajto", "-"},
+      // COMPOUNDFIRST starts a whole word only; COMPOUNDLAST ends one.
+      {"eloajto", "ajto"},
+      {"ablakeloajto", "-"},
+      {"eloablakajto", "ajto"},
+      {"ablakveg", "veg"},
+      {"vegablak", "-"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fixture.compound(c.word), c.lastPart) << c.word;
+  }
+}
+
+TEST(CompoundTest, DoubledDigraphSeams) {
+  const char* seams[] = {"ccscs", "ggygy", "llyly", "nnyny", "sszsz"};
+  for (const char* seam : seams) {
+    std::string s = seam;
+    // "accs" + "csa": the seam falls inside the doubled digraph.
+    std::string first = "a" + s.substr(0, 3);
+    std::string rest = s.substr(3) + "a";
+    // "acs" + "csa": two single digraphs meet, which is fine.
+    std::string single = "a" + s.substr(1, 2);
+    std::string words = first + "/Y\n" + rest + "/Y\n" + single + "/Y\n";
+    AffixFixture fixture("COMPOUNDMIN 2\nCOMPOUNDFLAG Y\n", words);
+    EXPECT_EQ(fixture.compound(first + rest), "-") << seam;
+    EXPECT_EQ(fixture.compound(single + rest), rest) << seam;
+  }
+}
+
+TEST(CompoundTest, SuggesterLimitTakesAnyAffixedRest) {
+  AffixFixture fixture(kBasicRules, kBasicWords);
+  // The rest's root lacks the compound flag: refused for the checker, but at
+  // a part limit of 0 the affixed rest completes a two-part compound.
+  EXPECT_EQ(fixture.compound("ablakkutyaek", 100), "-");
+  EXPECT_EQ(fixture.compound("ablakkutyaek", 0), "kutya");
+  // A table rest still needs the flag.
+  EXPECT_EQ(fixture.compound("ablakkutya", 0), "-");
+}
+
+// Parts and their syllables (vowels): mili 2, dudu 2, lulu 2, sis 1,
+// bodoro 3, tekere 3, bodori 3, karikatura 5, cimbora 3 (and the flag y,
+// which counts it as one more part).
+constexpr char kSyllableWords[] =
+    "mili/Y\ndudu/Y\nlulu/Ykcl\nsis/Y\nbodoro/Y\ntekere/YI\nbodori/YI\n"
+    "karikatura/Y\ncimbora/Yy\n";
+constexpr char kSyllableSuffixes[] =
+    "SFX c Y 1\nSFX c 0 ba .\n"
+    "SFX k Y 2\nSFX k 0 ra .\nSFX k 0 s .\n"
+    "SFX l Y 1\nSFX l 0 \xE1s .\n"
+    "SFX I Y 1\nSFX I 0 ne .\n";
+
+TEST(CompoundTest, PartAndSyllableLimits) {
+  const std::string base = "COMPOUNDMIN 2\nCOMPOUNDFLAG Y\nCOMPOUNDWORD 2 y\n";
+  const std::string limit = "COMPOUNDSYLLABLE 6 aeiou\n";
+  AffixFixture withNum(base + limit + "SYLLABLENUM klmc\n" + kSyllableSuffixes, kSyllableWords);
+  AffixFixture withoutNum(base + limit + kSyllableSuffixes, kSyllableWords);
+  AffixFixture noLimit(base + kSyllableSuffixes, kSyllableWords);
+  ASSERT_EQ(withNum.messages + withoutNum.messages + noLimit.messages, "");
+
+  const struct {
+    const char* word;
+    const char* withNum;     // COMPOUNDSYLLABLE 6 and SYLLABLENUM
+    const char* withoutNum;  // COMPOUNDSYLLABLE 6 alone
+    const char* noLimit;     // neither
+  } cases[] = {
+      // Two parts: the part limit 2 is not reached, so any length passes.
+      {"karikaturabodoro", "bodoro", "bodoro", "bodoro"},
+      // ... unless a part carries the COMPOUNDWORD flag.
+      {"cimborakarikatura", "-", "-", "karikatura"},
+      {"cimborasis", "sis", "sis", "sis"},
+      // Three parts must stay within 6 syllables.
+      {"milidudusis", "sis", "sis", "sis"},
+      {"milidudululu", "lulu", "lulu", "lulu"},
+      {"milidudubodoro", "-", "-", "bodoro"},
+      // A table rest with I counts one syllable less, with or without
+      // SYLLABLENUM.
+      {"milidudubodori", "bodori", "bodori", "bodori"},
+      // Suffix flags of an affixed rest, only under SYLLABLENUM: k one more,
+      // except for "s" and a suffix ending in a-acute s; c two more; I one
+      // less.
+      {"milidudululura", "-", "lulu", "lulu"},
+      {"milidudululus", "lulu", "lulu", "lulu"},
+      {"milidudululu\xE1s", "lulu", "lulu", "lulu"},
+      {"milidudululuba", "-", "lulu", "lulu"},
+      {"milidudutekerene", "tekere", "-", "tekere"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(withNum.compound(c.word), c.withNum) << c.word;
+    EXPECT_EQ(withoutNum.compound(c.word), c.withoutNum) << c.word;
+    EXPECT_EQ(noLimit.compound(c.word), c.noLimit) << c.word;
+  }
+}
+
+TEST(CompoundTest, StalePrefixStateCountsForATableFirstPart) {
+  AffixFixture fixture(
+      "COMPOUNDMIN 2\nCOMPOUNDFLAG Y\nCOMPOUNDWORD 2\nCOMPOUNDSYLLABLE 6 aeiou\n"
+      "PFX P Y 1\nPFX P 0 mega .\n",
+      "ka/Y\nkaraktara/Y\nad/P\n");
+  EXPECT_EQ(fixture.compound("kakaraktara"), "karaktara");
+  // A prefix search elsewhere leaves the two-syllable "mega" behind; the
+  // first part "ka" comes straight from the table and is charged with it,
+  // which makes this a three-part compound over the syllable limit.
+  ASSERT_EQ(AffixFixture::wordOf(fixture.rules().stripPrefixes("megaad", 6, 1)), "ad");
+  EXPECT_EQ(fixture.compound("kakaraktara"), "-");
+}
+
+TEST(CompoundTest, ReplacementVeto) {
+  const char* words = "viz/Y\nzsak/Y\nvizsak\nab\n";
+  AffixFixture without("COMPOUNDMIN 2\nCOMPOUNDFLAG Y\n", words);
+  EXPECT_EQ(without.compound("vizzsak"), "zsak");
+
+  // One REP replacement turns the word into a dictionary word: no compound.
+  AffixFixture with("COMPOUNDMIN 2\nCOMPOUNDFLAG Y\nREP 2\nREP aa b\nREP zz z\n", words);
+  EXPECT_EQ(with.compound("vizzsak"), "-");
+  AffixRules& rules = with.rules();
+  EXPECT_EQ(rules.replacementYieldsWord("vizzsak", 7), 1);
+  // Overlapping occurrences: "aaa" gives "ba" and "ab"; only the second is
+  // a word.
+  EXPECT_EQ(rules.replacementYieldsWord("aaa", 3), 1);
+  EXPECT_EQ(rules.replacementYieldsWord("a", 1), 0);
+  // Candidates of 1024 bytes or more are never built.
+  std::string longWord = std::string(1100, 'x') + "zz";
+  EXPECT_EQ(rules.replacementYieldsWord(longWord.c_str(), static_cast<int>(longWord.size())), 0);
+}
+
+TEST(CompoundTest, ReplacementVetoSeesAffixedCandidates) {
+  AffixFixture fixture(
+      "COMPOUNDMIN 2\nCOMPOUNDFLAG Y\nREP 1\nREP zz z\nSFX S N 1\nSFX S 0 ok .\n",
+      "viz/Y\nzsakok/Y\nvizsak/S\n");
+  EXPECT_EQ(fixture.compound("vizzsakok"), "-");
+  EXPECT_EQ(fixture.rules().replacementYieldsWord("vizzsakok", 9), 1);
+}
+
+TEST(CompoundTest, CountSyllables) {
+  AffixFixture limited("COMPOUNDSYLLABLE 6\n", "");
+  EXPECT_EQ(limited.rules().countSyllables("Autoban", 7), 4);
+  EXPECT_EQ(limited.rules().countSyllables("Autoban", 3), 2);
+  AffixFixture unlimited("COMPOUNDSYLLABLE 0 aeiou\n", "");
+  EXPECT_EQ(unlimited.rules().countSyllables("autoban", 7), 0);
+}
+
+TEST(CompoundTest, DeepSplits) {
+  // Two-letter parts: one level of recursion per part, the REP veto at each.
+  AffixFixture fixture("COMPOUNDMIN 1\nCOMPOUNDFLAG Y\nREP 1\nREP ab ba\n", "ab/Y\nba/Y\n");
+  std::string word;
+  for (int i = 0; i < 49; ++i) word += "ab";
+  EXPECT_EQ(fixture.compound(word), "ab");
+  EXPECT_EQ(fixture.compound(word + "x"), "-");
+  EXPECT_EQ(fixture.compound(std::string(99, 'q')), "-");
+  // "ab" alone is vetoed: one replacement makes it the word "ba".
+  EXPECT_EQ(fixture.rules().replacementYieldsWord("ab", 2), 1);
+}
+
+}  // namespace
+}  // namespace lexorn

@@ -1,0 +1,112 @@
+#ifndef LEXORN_AFFIX_RULE_INDEX_H_
+#define LEXORN_AFFIX_RULE_INDEX_H_
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "util/strings.h"
+
+namespace lexorn {
+
+// The rules of one kind (prefix or suffix) filed in 256 lists by the first
+// byte of their key: list 0 holds the rules whose key is empty, list b the
+// rules whose key begins with byte b.
+//
+// Once finished, lists 1 to 255 are sorted by key (unsigned bytes, a string
+// before every longer string that begins with it), with the rule read later
+// first among equal keys; list 0 is in reverse reading order. In each list
+// the rules are chained through `next`.
+//
+// Linking sets two skip links per rule of lists 1 to 255 so that a search
+// visits only the rules whose key lies at the word's edge: `nextIfMatched`
+// is taken after a rule whose key was found there, `nextIfUnmatched` after
+// one whose key was not.
+//
+// Rule must have: std::string_view key() const, and `const Rule*` members
+// next, nextIfMatched and nextIfUnmatched.
+template <typename Rule>
+class RuleIndex {
+ public:
+  // Files a rule. Its place in the list is settled by finish().
+  void add(std::unique_ptr<Rule> rule) {
+    std::string_view key = rule->key();
+    unsigned char first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
+    lists_[first].push_back(std::move(rule));
+  }
+
+  // Orders and chains every list; sets the skip links when `link` is true.
+  // An unlinked keyed list lets a search test at most its first rule.
+  void finish(bool link) {
+    for (int b = 0; b < 256; ++b) {
+      std::vector<std::unique_ptr<Rule>>& list = lists_[b];
+      // Reading order reversed puts later rules first; a stable sort by key
+      // keeps that among equal keys.
+      std::reverse(list.begin(), list.end());
+      if (b != 0) {
+        std::stable_sort(list.begin(), list.end(),
+                         [](const std::unique_ptr<Rule>& x, const std::unique_ptr<Rule>& y) {
+                           return x->key() < y->key();
+                         });
+      }
+      for (size_t i = 0; i < list.size(); ++i) {
+        list[i]->next = i + 1 < list.size() ? list[i + 1].get() : nullptr;
+        list[i]->nextIfMatched = nullptr;
+        list[i]->nextIfUnmatched = nullptr;
+      }
+      if (link && b != 0) linkList(list);
+    }
+  }
+
+  const Rule* first(unsigned char b) const {
+    return lists_[b].empty() ? nullptr : lists_[b].front().get();
+  }
+
+  size_t size() const {
+    size_t n = 0;
+    for (const auto& list : lists_) n += list.size();
+    return n;
+  }
+
+ private:
+  // True when `later`'s key begins with `earlier`'s key.
+  static bool extends(const Rule& earlier, const Rule& later) {
+    std::string_view a = earlier.key();
+    std::string_view b = later.key();
+    return b.substr(0, a.size()) == a;
+  }
+
+  // In a sorted list the rules that extend a rule follow it directly, as one
+  // run. runEnd[i] is the index just past the run of rule i.
+  static void linkList(std::vector<std::unique_ptr<Rule>>& list) {
+    size_t n = list.size();
+    std::vector<size_t> runEnd(n, n);
+    for (size_t i = n; i-- > 0;) {
+      // Every rule in the run of a rule that extends i extends i as well, so
+      // the walk may jump over whole runs.
+      size_t j = i + 1;
+      while (j < n && extends(*list[i], *list[j])) j = runEnd[j];
+      runEnd[i] = j;
+    }
+    for (size_t i = 0; i < n; ++i) {
+      list[i]->nextIfUnmatched = runEnd[i] < n ? list[runEnd[i]].get() : nullptr;
+      list[i]->nextIfMatched =
+          i + 1 < n && extends(*list[i], *list[i + 1]) ? list[i + 1].get() : nullptr;
+    }
+    // A search is inside the run of rule i only when i's key lay at the
+    // word's edge. No key after the run can lie there too: it would be a
+    // shorter prefix of i's key and so sort before it. The run's last rule
+    // therefore ends the search.
+    for (size_t i = 0; i < n; ++i) {
+      if (runEnd[i] > i + 1) list[runEnd[i] - 1]->nextIfUnmatched = nullptr;
+    }
+  }
+
+  std::array<std::vector<std::unique_ptr<Rule>>, 256> lists_;
+};
+
+}  // namespace lexorn
+
+#endif  // LEXORN_AFFIX_RULE_INDEX_H_
