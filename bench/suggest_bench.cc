@@ -1,0 +1,148 @@
+// Misspelt words per second for which suggestions are made with the
+// embedded dictionary, for words of 5, 10 and 20 letters.
+//
+// The words are made from the embedded word list itself (see misspellings())
+// and kept only when the dictionary rejects them as written, through affixes
+// and as a compound, so every one is a real misspelling.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <utility>
+#include <string>
+#include <vector>
+
+#include "affix/affix_rules.h"
+#include "archive/resource_archive.h"
+#include "dictionary/word_table.h"
+#include "engine/suggester.h"
+
+namespace lexorn {
+namespace {
+
+constexpr size_t kWordsPerLength = 64;
+
+struct Dictionary {
+  WordTable table{"hu.dic", LEXORN_EXECUTABLE};
+  AffixRules rules{"hu.aff", &table, LEXORN_EXECUTABLE};
+  std::optional<Suggester> suggester;
+  std::vector<std::string> listed;  // the entries of the word list
+
+  Dictionary() {
+    std::optional<std::string> tryChars = rules.getTry();
+    suggester.emplace(tryChars ? tryChars->c_str() : nullptr, 15, &rules);
+
+    ResourceArchive archive;
+    if (archive.open(LEXORN_EXECUTABLE) != 1) return;
+    ArchiveEntry* entry = archive.loadEntry("hu.dic");
+    if (entry == nullptr) return;
+    size_t position = 0;
+    char line[WordTable::kLineBufferSize];
+    bool first = true;  // the count line
+    while (readBufferLine(entry->data.get(), &position, entry->unpackedSize,
+                          line, sizeof line) >= 0) {
+      if (first) {
+        first = false;
+        continue;
+      }
+      char* slash = std::strchr(line, '/');
+      if (slash != nullptr) *slash = '\0';
+      listed.emplace_back(line);
+    }
+  }
+
+  bool accepts(const std::string& word) {
+    const int length = static_cast<int>(word.size());
+    if (rules.findWord(word.c_str()) != nullptr) return true;
+    if (rules.stripAffixes(word.c_str(), length) != nullptr) return true;
+    const unsigned char flag = rules.getCompoundFlag();
+    return flag != 0 &&
+           rules.analyseCompound(word.c_str(), length, flag, 0, 0, 100) !=
+               nullptr;
+  }
+
+  // Up to kWordsPerLength misspellings of `length` letters, spread over the
+  // word list. Listed words of that length come first; when there are too
+  // few, two listed words are joined, as in a compound. Each has one typo in
+  // the middle: neighbours swapped, or a letter replaced by a vowel.
+  std::vector<std::string> misspellings(size_t length) {
+    std::vector<std::string> sources = lowerCaseWords(length);
+    const std::vector<std::string> left = lowerCaseWords(length / 2);
+    const std::vector<std::string> right = lowerCaseWords(length - length / 2);
+    for (size_t i = 0; sources.size() < 4 * kWordsPerLength && !left.empty() &&
+                       !right.empty() && i < 4 * kWordsPerLength;
+         ++i) {
+      sources.push_back(left[i * 7919 % left.size()] +
+                        right[i * 104729 % right.size()]);
+    }
+
+    std::vector<std::string> result;
+    const size_t step = sources.size() / (4 * kWordsPerLength) + 1;
+    for (size_t i = 0; i < sources.size() && result.size() < kWordsPerLength;
+         i += step) {
+      std::string word = sources[i];
+      const size_t middle = length / 2;
+      if (i % 2 == 0 && word[middle - 1] != word[middle]) {
+        std::swap(word[middle - 1], word[middle]);
+      } else {
+        word[middle] = word[middle] == 'e' ? 'a' : 'e';
+      }
+      if (!accepts(word)) result.push_back(word);
+    }
+    return result;
+  }
+
+  // Listed words of `length` bytes without capitals, hyphens or dots.
+  std::vector<std::string> lowerCaseWords(size_t length) const {
+    std::vector<std::string> words;
+    for (const std::string& word : listed) {
+      if (word.size() != length) continue;
+      bool lower = true;
+      for (unsigned char c : word) {
+        // ISO8859-2 keeps its accented capitals below 0xE0.
+        if ((c >= 'A' && c <= 'Z') || c == '-' || c == '.' ||
+            (c >= 0xA0 && c < 0xE0)) {
+          lower = false;
+        }
+      }
+      if (lower) words.push_back(word);
+    }
+    return words;
+  }
+};
+
+Dictionary& dictionary() {
+  static Dictionary* instance = new Dictionary();
+  return *instance;
+}
+
+void BM_SuggestMisspelt(benchmark::State& state) {
+  Dictionary& dict = dictionary();
+  const std::vector<std::string> words = dict.misspellings(state.range(0));
+  if (words.empty()) {
+    state.SkipWithError("no misspelt words of this length");
+    return;
+  }
+  size_t next = 0;
+  int64_t suggestions = 0;
+  SuggestionList list;
+  for (auto _ : state) {
+    const int count =
+        dict.suggester->generateSuggestions(words[next].c_str(), list);
+    suggestions += count;
+    benchmark::DoNotOptimize(count);
+    if (++next == words.size()) next = 0;
+  }
+  state.SetItemsProcessed(state.iterations());
+  state.counters["suggestions_per_word"] = benchmark::Counter(
+      static_cast<double>(suggestions) / state.iterations());
+  state.counters["sample_words"] = static_cast<double>(words.size());
+}
+BENCHMARK(BM_SuggestMisspelt)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace lexorn
+
+BENCHMARK_MAIN();
