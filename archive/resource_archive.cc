@@ -51,18 +51,28 @@ bool equalsIgnoringAsciiCase(const char* a, const char* b) {
   }
 }
 
+// Whether the record can describe bytes that a file of `fileSize` bytes holds
+// in full. Checked before anything is allocated, so that a damaged record
+// cannot ask for more memory than its bytes could ever fill.
+bool fitsInFile(const ArchiveEntry& entry, uint64_t fileSize) {
+  if (static_cast<uint64_t>(entry.offset) + entry.storedSize > fileSize) {
+    return false;
+  }
+  if (entry.level == 0) return entry.storedSize >= entry.unpackedSize;
+  return entry.unpackedSize <=
+         static_cast<uint64_t>(entry.storedSize) * kMaxInflateRatio +
+             kInflateSlack;
+}
+
 // Reads the entry's bytes into its buffers; false when they cannot be had in
 // full. The buffers may be partly filled then.
-bool fillEntry(ReadOnlyFile* file, ArchiveEntry* entry) {
-  uint64_t end = static_cast<uint64_t>(entry->offset) + entry->storedSize;
-  if (end > file->size()) return false;
+bool fillEntry(const ReadOnlyFile& file, ArchiveEntry* entry) {
   if (entry->level == 0) {
     // Stored as is: the first unpackedSize bytes are the entry.
-    if (entry->storedSize < entry->unpackedSize) return false;
-    return file->readAt(entry->offset, entry->data.get(), entry->unpackedSize) ==
+    return file.readAt(entry->offset, entry->data.get(), entry->unpackedSize) ==
            static_cast<int64_t>(entry->unpackedSize);
   }
-  if (file->readAt(entry->offset, entry->storedData.get(), entry->storedSize) !=
+  if (file.readAt(entry->offset, entry->storedData.get(), entry->storedSize) !=
       static_cast<int64_t>(entry->storedSize)) {
     return false;
   }
@@ -208,24 +218,18 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
   ArchiveEntry* entry = findEntry(name);
   if (entry == nullptr) return nullptr;
 
-  if (entry->level != 0 &&
-      entry->unpackedSize >
-          static_cast<uint64_t>(entry->storedSize) * kMaxInflateRatio +
-              kInflateSlack) {
-    return nullptr;
-  }
-  // Buffers survive from an earlier load of the same entry.
-  if (entry->data == nullptr) {
-    entry->data.reset(new (std::nothrow) char[entry->unpackedSize]);
-    if (entry->data == nullptr) return nullptr;
-  }
-  if (entry->level != 0 && entry->storedData == nullptr) {
-    entry->storedData.reset(new (std::nothrow) char[entry->storedSize]);
-    if (entry->storedData == nullptr) return nullptr;
-  }
-
   ReadOnlyFile file;
-  if (!file.open(archivePath_.data()) || !fillEntry(&file, entry)) {
+  bool loaded = file.open(archivePath_.data()) && fitsInFile(*entry, file.size());
+  // Buffers survive from an earlier load of the same entry.
+  if (loaded && entry->data == nullptr) {
+    entry->data.reset(new (std::nothrow) char[entry->unpackedSize]);
+    loaded = entry->data != nullptr;
+  }
+  if (loaded && entry->level != 0 && entry->storedData == nullptr) {
+    entry->storedData.reset(new (std::nothrow) char[entry->storedSize]);
+    loaded = entry->storedData != nullptr;
+  }
+  if (!loaded || !fillEntry(file, entry)) {
     // Half-read or half-inflated bytes are never handed out.
     entry->data.reset();
     entry->storedData.reset();
