@@ -16,6 +16,10 @@ namespace {
 // entries can point into it for the table's lifetime.
 constexpr size_t kArenaBlock = 1 << 20;
 
+// Counts up to this size are taken as stated; larger ones are capped at the
+// size of the list.
+constexpr size_t kMaxUncheckedCount = 1 << 20;
+
 // Table size for a stated word count: one slot per word plus 1005 spare,
 // always odd. A count below -1005 gives no usable size and counts as 0.
 long long slotCountFor(int count) {
@@ -62,12 +66,11 @@ int WordTable::loadFromText(std::string_view text) {
   if (length < 0) return 2;
   chompLine(line);
   // The count only sizes the table. A list cannot hold more entries than it
-  // has bytes, so a larger stated count is capped there instead of asking for
+  // has bytes, so an absurd stated count is capped instead of asking for
   // gigabytes of slots.
   int count = parseDecimal(line);
-  if (count > 0 && static_cast<size_t>(count) > text.size()) {
-    count = static_cast<int>(text.size());
-  }
+  const size_t cap = text.size() > kMaxUncheckedCount ? text.size() : kMaxUncheckedCount;
+  if (count > 0 && static_cast<size_t>(count) > cap) count = static_cast<int>(cap);
   long long slots = slotCountFor(count);
   try {
     slots_.assign(static_cast<size_t>(slots), WordEntry{});
