@@ -41,10 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::fclose(file);
 
   lexorn::ResourceArchive archive;
-  if (archive.open(hostPath().c_str()) != 1) return 0;
-  loadIntoWordTable(archive.loadEntry("hu.dic"));
-  for (size_t i = 0; i < archive.entryCount(); ++i) {
-    loadIntoWordTable(archive.loadEntry(archive.entry(i)->name));
+  if (archive.open(hostPath().c_str()) == 1) {
+    loadIntoWordTable(archive.loadEntry("hu.dic"));
+    for (size_t i = 0; i < archive.entryCount(); ++i) {
+      loadIntoWordTable(archive.loadEntry(archive.entry(i)->name));
+    }
   }
+  std::remove(hostPath().c_str());
   return 0;
 }
