@@ -72,7 +72,8 @@ class ResourceArchive {
 // lineCapacity - 1 bytes are copied and `line` is always NUL-terminated; the
 // rest of a longer line is skipped. Returns the full length of the line
 // (which exceeds lineCapacity - 1 exactly when the line was cut), or -1 when
-// nothing is left (data or line absent, or *position at or past size).
+// nothing is left (data, position or line absent, lineCapacity 0, or
+// *position at or past size).
 long readBufferLine(const char* data, size_t* position, size_t size, char* line,
                     size_t lineCapacity);
 
