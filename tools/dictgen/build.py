@@ -15,7 +15,13 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import aff_settings  # noqa: E402
+import analyser  # noqa: E402
+import assign  # noqa: E402
+from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
+import flags  # noqa: E402
+import hungarian  # noqa: E402
+import paradigms  # noqa: E402
 import sources  # noqa: E402
 import text  # noqa: E402
 
@@ -45,12 +51,250 @@ def dic_lines(entries):
     """entries: {word: flags}. A count line, then the entries sorted by
     their 8-bit bytes."""
     rows = []
-    for word, flags in entries.items():
-        rows.append(word + ("/" + flags if flags else ""))
+    for word, fl in entries.items():
+        rows.append(word + ("/" + "".join(sorted(set(fl), key=fl.index)) if fl else ""))
     rows.sort(key=lambda r: r.encode(text.ENCODING))
     for r in rows:
         assert len(r.encode(text.ENCODING)) <= 255, r
     return [str(len(rows))] + rows
+
+
+FORBIDDEN_FLAG = "!"
+
+
+def accent_poor(words, protected):
+    """Words that look typed without their accents: a word without any
+    accent for which another word of the set adds accents (hazak next to
+    házak), or a word for which another adds two or more (almaja next to
+    almája); words in `protected` are kept."""
+    groups = {}
+    for w in words:
+        groups.setdefault(clean.deaccent(w), []).append(w)
+    out = set()
+    for group in groups.values():
+        if len(group) < 2:
+            continue
+        for w in group:
+            if w in protected:
+                continue
+            need = 1 if clean.deaccent(w) == w else 2
+            if any(clean.adds_accents(w, o) >= need for o in group):
+                out.add(w)
+    return out
+
+
+MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
+MIN_FOUND_VERB_SUPPORT = 4  # attested forms for a verb that is no headword
+
+
+def _harmony_of_flags(registry, f):
+    for x in f:
+        var = registry.variant_of.get(x)
+        if var is not None and var.harmony:
+            return var.harmony
+    return hungarian.BACK_HARMONY
+
+
+def derived_lemmas(registry, verb_entries, evidence):
+    """Nouns and adjectives made from verbs, with the regular paradigm of
+    their kind, for those attested: -ás/-és (olvasás), -ó/-ő (olvasó),
+    -ható/-hető (olvasható) and the past participle (olvasott)."""
+    fl = registry.flag_of
+    out = {}
+    for verb, vf in sorted(verb_entries.items()):
+        h = _harmony_of_flags(registry, vf)
+        back = h == hungarian.BACK_HARMONY
+        stem = verb[:-2] if verb.endswith("ik") else verb
+        case = fl["case-" + h]
+        nominal = stem + ("ás" if back else "és")
+        if nominal in evidence:
+            out[nominal] = case + fl["acc-t"] + fl["plural-" + ("o" if back else "e")] + \
+                fl["poss-" + ("a" if back else "e")] + fl["adj-i-" + ("B" if back else "F")]
+        link = {"B": "o", "F": "e", "R": "ö"}[h]
+        vowel_flags = case + fl["acc-t"] + fl["plural-" + link] + \
+            fl["plural2-" + ("B" if back else "F")] + fl["poss-%sj" % ("a" if back else "e")]
+        for word in (stem + ("ó" if back else "ő"),
+                     stem + ("ható" if back else "hető")):
+            if word in evidence:
+                out[word] = vowel_flags
+        for x in vf:
+            var = registry.variant_of.get(x)
+            if var is not None and var.family == "past":
+                third = "ott" if var.name.endswith(("-ott", "-ott3")) else "t"
+                if third == "ott":
+                    third = {"B": "ott", "F": "ett", "R": "ött"}[h]
+                word = stem + third
+                if word in evidence:
+                    out[word] = case + fl["acc-" + ("a" if back else "e")] + \
+                        fl["plural-" + ("a" if back else "e")]
+    return out
+
+
+def prefix_support(an, evidence):
+    """({root: attested forms with a verbal prefix}, {root: attested forms
+    with the superlative leg-})."""
+    prefixed = collections.Counter()
+    superlative = collections.Counter()
+    for w in sorted(evidence):
+        for p in paradigms.VERB_PREFIXES:
+            if w.startswith(p) and len(w) - len(p) >= 3:
+                for root in an.roots(w[len(p):]):
+                    prefixed[root] += 1
+        if w.startswith("leg") and len(w) > 5:
+            for root in an.roots(w[3:]):
+                if root.endswith("bb"):
+                    superlative[root] += 1
+    return prefixed, superlative
+
+
+def build_entries(attested, headwords, corpus_words, log=print):
+    """Returns ({word: flags}, registry)."""
+    registry = flags.Registry()
+    rules = registry.rules
+    wellformed = [w for w in attested if clean.is_wellformed(w)]
+    corpus = {w for w in corpus_words if clean.is_wellformed(w)}
+    protected = frozenset(w for w in headwords if clean.is_wellformed(w)) | \
+        frozenset(corpus)
+
+    # Evidence: lower-case forms of attested words (all-capitals headings
+    # left out) and of the development text, without unaccented copies.
+    evidence = {w.lower() for w in wellformed if not (w.isupper() and len(w) > 1)}
+    evidence |= {w.lower() for w in corpus}
+    evidence -= accent_poor(evidence, {w.lower() for w in protected})
+    cased_evidence = {w for w in set(wellformed) | corpus if w != w.lower()}
+
+    verbs = {w for w, is_verb in headwords.items()
+             if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w}
+    head_verbs = set(verbs)
+    # Verbs of possibility (-hat/-het) conjugate like other verbs.
+    for v in sorted(verbs):
+        stem = v[:-2] if v.endswith("ik") else v
+        for suffix in ("hat", "het"):
+            if stem + suffix in evidence:
+                verbs.add(stem + suffix)
+    # Verbs that the headwords lack: those made with -ódik/-ődik from a known
+    # verb (betöltődik), and those found through their infinitive.
+    found_verbs = set()
+    for v in sorted(verbs):
+        if not v.endswith("ik"):
+            for suffix in ("ódik", "ődik"):
+                found_verbs.add(v + suffix)
+    for w in evidence:
+        for inf in ("ni", "ani", "eni"):
+            if w.endswith(inf) and len(w) > len(inf) + 2:
+                stem = w[:-len(inf)]
+                if hungarian.ends_in_vowel(stem) or stem in verbs:
+                    continue
+                found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
+    found_verbs -= verbs
+    noun_heads = {w for w, is_verb in headwords.items()
+                  if not is_verb and clean.is_wellformed(w)}
+    cleaned = clean.clean_attested(attested, protected)
+
+    counts = assign.support_counts(rules, evidence, verbs | found_verbs)
+    assigner = Assigner(registry, counts)
+    entries = {}
+    for v in sorted(verbs | found_verbs):
+        f = assigner.verb_flags(v, 1 if v in verbs else MIN_FOUND_VERB_SUPPORT)
+        if f:
+            entries[v] = f
+    verb_entries = dict(entries)
+    log("verbs with flags: %d (%d found through the infinitive)" % (
+        len(entries), len(set(entries) & found_verbs)))
+
+    # Nouns and adjectives: the attested words that are not verb forms.
+    verb_an = analyser.Analyser(rules, verb_entries, FORBIDDEN_FLAG)
+    nouns = {w for w in (set(cleaned) | noun_heads) - set(verb_entries)
+             if w in noun_heads or not verb_an.derives(w.lower())}
+    alternates = {}
+    for w in nouns:
+        if w == w.lower():
+            for stem in assign.alternate_stems(w):
+                alternates.setdefault(stem, w)
+    counts = assign.support_counts(rules, evidence,
+                                   {w for w in nouns if w == w.lower()} | set(alternates))
+    counts.update(assign.support_counts(rules, cased_evidence,
+                                        {w for w in nouns if w != w.lower()}))
+    assigner = Assigner(registry, counts)
+
+    n_nouns = 0
+    support = {}
+    for w in sorted(nouns):
+        f = assigner.noun_flags(w)
+        if f:
+            entries[w] = f + _inferred_accusative(registry, f, w)
+            support[w] = sum(counts.get((w, x), 0) for x in f)
+            n_nouns += 1
+    log("nouns with flags: %d" % n_nouns)
+
+    derived = derived_lemmas(registry, verb_entries, evidence)
+    for w, f in sorted(derived.items()):
+        old = entries.get(w, "")
+        entries[w] = old + "".join(x for x in f if x not in old)
+        support[w] = max(support.get(w, 0), 3)
+    log("derived lemmas: %d" % len(derived))
+
+    # Bound stems of stem alternations, forbidden as words of their own.
+    bound = set()
+    for stem in sorted(alternates):
+        lemma = alternates[stem]
+        if lemma not in entries:
+            continue
+        f = assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
+        if not f:
+            continue
+        bound.add(stem)
+        if stem in entries:
+            entries[stem] += "".join(x for x in f if x not in entries[stem])
+        elif stem in evidence or stem in protected:
+            entries[stem] = f
+        else:
+            entries[stem] = FORBIDDEN_FLAG + f
+    log("bound stems: %d" % len(bound))
+
+    # Verbal prefixes, the superlative and the compound flag.
+    # (-en adverbs look like the superessive of front nouns: néven.)
+    adverb_flags = {registry.flag_of[n] for n in ("adv-an", "adv-ul", "adv-ül")}
+    an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+    prefixed, superlative = prefix_support(an, evidence)
+    for w in sorted(entries):
+        f = entries[w]
+        extra = ""
+        if prefixed[w] >= MIN_PREFIXED:
+            extra += flags.VERB_PREFIX_FLAG
+        if superlative[w] >= 1:
+            extra += flags.SUPERLATIVE_FLAG
+        if w not in bound and w not in verb_entries and \
+                assign.can_compound(w, f, w in noun_heads, support.get(w, 0),
+                                    any(x in adverb_flags for x in f)):
+            extra += flags.COMPOUND_FLAG
+        entries[w] = f + extra
+
+    # Attested forms and headwords that no entry derives.
+    an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+    rest = [w for w in cleaned if w not in entries and not an.derives(w)]
+    rest += [w for w in sorted(protected & set(headwords)) if w not in entries]
+    rest = sorted(set(rest))
+    known = set(entries) | set(rest)
+    poor = accent_poor(known, protected)
+    kept = [w for w in rest if w not in poor]
+    for w in kept:
+        entries[w] = ""
+    log("flat words: %d (dropped %d unaccented copies)" % (len(kept),
+                                                           len(rest) - len(kept)))
+    return entries, registry
+
+
+def _inferred_accusative(registry, f, lemma):
+    """A consonant-final lemma whose plural is known but whose accusative
+    is not attested takes the plural's linking vowel (házak: házat)."""
+    names = [registry.variant_of[x].name for x in f]
+    if any(n.startswith("acc-") for n in names) or hungarian.ends_in_vowel(lemma):
+        return ""
+    for n in names:
+        if n.startswith("plural-"):
+            return registry.flag_of["acc-" + n.split("-")[1]]
+    return ""
 
 
 def main(argv):
@@ -65,12 +309,10 @@ def main(argv):
     headwords = sources.read_headwords()
     attested = sources.read_attested_words(args.cache)
 
-    protected = frozenset(w for w in headwords) | frozenset(
-        w for w, n in corpus_words.items() if n >= 2)
-    words = clean.clean_attested(attested, protected)
-    entries = {w: "" for w in words}
-
+    entries, registry = build_entries(attested, headwords, corpus_words)
     aff = aff_settings.header_lines(letters)
+    aff.insert(aff.index("") , "FORBIDDENWORD " + FORBIDDEN_FLAG)
+    aff += registry.rules.lines()
     os.makedirs(args.out, exist_ok=True)
     write_latin2(os.path.join(args.out, "hu.aff"), aff)
     write_latin2(os.path.join(args.out, "hu.dic"), dic_lines(entries))

@@ -1,0 +1,182 @@
+"""Chooses the paradigm flags of each lemma from the attested forms.
+
+For every paradigm family (case endings, accusative, plural, possessive,
+adverb; present, past, conditional, imperative) the variants whose harmony
+fits the lemma are tried, and the one that derives the most attested forms
+wins when it derives at least the family's minimum. A lemma thus accepts the
+forms of its paradigm that real text has not shown yet, and a variant that
+the text contradicts (házok for házak) is not chosen.
+"""
+
+import collections
+
+import hungarian
+from flags import COMPOUND_FLAG, NOUN_FAMILIES, VERB_FAMILIES
+
+# Least number of attested forms a variant must derive to be given.
+MIN_SUPPORT = {"case": 2, "acc": 1, "plural": 1, "plural2": 1, "poss": 2,
+               "adv": 1, "adj": 1,
+               "present": 2, "past": 2, "cond": 1, "imp": 1}
+
+
+def support_counts(rules, evidence, candidates):
+    """{(stem, flag): number of evidence words that the suffix flag derives
+    from the stem}, for the stems in `candidates`. Works from the words
+    back to their stems, which is far cheaper than spelling out every
+    paradigm of every candidate."""
+    by_append = collections.defaultdict(list)
+    for flag, rs in rules.suffixes.items():
+        for r in rs:
+            by_append[r.append].append(r)
+    longest = max(len(a) for a in by_append)
+    counts = collections.Counter()
+    for w in evidence:
+        n = len(w)
+        seen = set()
+        for k in range(1, min(longest, n - 1) + 1):
+            for r in by_append.get(w[n - k:], ()):
+                stem = w[:n - k] + r.strip
+                key = (stem, r.flag)
+                if key in seen or stem not in candidates:
+                    continue
+                if rules._suffix_applies(stem, r):
+                    seen.add(key)
+                    counts[key] += 1
+    return counts
+
+
+class Assigner:
+    def __init__(self, registry, counts):
+        self.registry = registry
+        self.rules = registry.rules
+        self.counts = counts
+        self._families = {}
+        for fam in NOUN_FAMILIES + VERB_FAMILIES:
+            self._families[fam] = [(registry.flag_of[v.name], v)
+                                   for v in registry.family(fam)]
+
+    def _best(self, lemma, family, harmonies):
+        best = None
+        for flag, var in self._families[family]:
+            if var.harmony is not None and var.harmony not in harmonies:
+                continue
+            support = self.counts.get((lemma, flag), 0)
+            if support >= MIN_SUPPORT[family] and (best is None or support > best[0]):
+                best = (support, flag)
+        return best
+
+    def noun_flags(self, lemma):
+        """The best noun flags over the harmonies the stem may take, with the
+        regular parts that attested ones imply (see _complete)."""
+        # Harmony of the stem: tried both ways for i/í/é-only stems.
+        best_total, best_flags = 0, ""
+        for harmony in hungarian.stem_harmonies(lemma):
+            total, chosen = 0, []
+            for fam in NOUN_FAMILIES:
+                b = self._best(lemma, fam, (harmony,))
+                if b:
+                    total += b[0]
+                    chosen.append(b[1])
+            if total > best_total:
+                best_total = total
+                best_flags = self._complete(lemma, chosen, harmony)
+        return best_flags
+
+    def _complete(self, lemma, chosen, harmony):
+        """Adds what attested noun forms imply: the case endings of the
+        stem's harmony, the plural that matches a known accusative, and the
+        usual possessive of a vowel-final stem."""
+        fl = self.registry.flag_of
+        names = {self.registry.variant_of[x].name.split("-")[0] for x in chosen}
+        if not names & {"acc", "plural", "poss"}:
+            return "".join(chosen)
+        link = {"B": "o", "F": "e", "R": "ö"}[harmony]
+        vowel_final = hungarian.ends_in_vowel(lemma)
+        extra = []
+        if "case" not in names:
+            extra.append(fl["case-" + harmony])
+        if "plural" not in names:
+            accs = [self.registry.variant_of[x].name for x in chosen
+                    if self.registry.variant_of[x].family == "acc"]
+            if vowel_final:
+                extra.append(fl["plural-" + link])
+            elif accs and accs[0] != "acc-t":
+                extra.append(fl["plural-" + accs[0][4:]])
+        if "poss" not in names and vowel_final:
+            extra.append(fl["poss-%sj" % ("a" if link == "o" else link)])
+        return "".join(chosen + extra)
+
+    def verb_flags(self, lemma, min_total=1):
+        stem = lemma[:-2] if lemma.endswith("ik") and len(lemma) > 3 else lemma
+        best_total, best_flags = min_total - 1, ""
+        for harmony in hungarian.stem_harmonies(stem):
+            total, chosen = 0, []
+            for fam in VERB_FAMILIES:
+                b = self._best(lemma, fam, (harmony,))
+                if b:
+                    total += b[0]
+                    chosen.append(b[1])
+            if total > best_total:
+                best_total, best_flags = total, "".join(chosen)
+        return best_flags
+
+    def alternate_flags(self, stem, harmonies):
+        """Flags for a bound stem (bokr-, viz-): the families that attach to
+        it, each supported by at least three attested forms."""
+        chosen = []
+        for fam in ALTERNATE_FAMILIES:
+            b = self._best(stem, fam, harmonies)
+            if b and b[0] >= 3:
+                chosen.append(b[1])
+        return "".join(chosen)
+
+# Endings of adverbs and adjectives. Adjectives stand in compounds far less
+# often than nouns, and two words wrongly written as one are mostly an
+# adjective or adverb and a noun: such words get no compound flag.
+_NOT_COMPOUNDING = ("an", "en", "ul", "ül", "talan", "telen", "tlan", "tlen",
+                    "i", "ú", "ű", "os", "es", "ös", "as", "tt", "ható", "hető")
+
+
+def can_compound(lemma, flags, is_noun_headword, support, is_adjective=False):
+    """Nouns of three letters or more stand in compounds: headwords, and
+    words whose paradigm is attested with at least three forms."""
+    if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma:
+        return False
+    if is_adjective or lemma.endswith(_NOT_COMPOUNDING):
+        return False
+    if is_noun_headword:
+        return True
+    return len(lemma) >= 4 and bool(flags) and support >= 3
+
+
+__all__ = ["Assigner", "can_compound", "COMPOUND_FLAG"]
+
+
+_SHORTEN = str.maketrans("áéíóőúű", "aeioöuü")
+
+
+def alternate_stems(lemma):
+    """Stems that the lemma takes before some suffixes: a dropped vowel
+    (bokor: bokrok, torony: tornyot), a shortened vowel (víz: vizek,
+    madár: madarak) or a v-stem (tó: tavak, kő: kövek)."""
+    out = []
+    if len(lemma) < 2:
+        return out
+    cons, doubled = hungarian.final_consonant(lemma)
+    if cons and not doubled and not hungarian.ends_in_vowel(lemma):
+        body = lemma[:-len(cons)]
+        if body and body[-1] in hungarian.VOWELS:
+            before = body[:-1]
+            if body[-1] in "oeöa" and len(before) >= 2 and before[-1] not in hungarian.VOWELS:
+                out.append(before + cons)
+            short = body[-1].translate(_SHORTEN)
+            if short != body[-1]:
+                out.append(before + short + cons)
+    if lemma[-1] in "óőúű" and len(lemma) <= 4:
+        head = lemma[:-1]
+        for v in {"ó": "ao", "ő": "ö", "ú": "u", "ű": "üű"}[lemma[-1]]:
+            out.append(head + v + "v")
+    return [s for s in out if s != lemma]
+
+
+ALTERNATE_FAMILIES = ("acc", "plural", "poss")

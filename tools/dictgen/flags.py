@@ -1,0 +1,76 @@
+"""The flag of every paradigm variant, and the rule set they make.
+
+Flags are single bytes. The letters that the checker gives a meaning of its
+own in compounds (I, c, k, l, m, and y) are left out, and Y is the compound
+flag.
+"""
+
+import collections
+
+import affixmodel
+import paradigms as p
+
+COMPOUND_FLAG = "Y"
+VERB_PREFIX_FLAG = "V"
+SUPERLATIVE_FLAG = "L"
+
+_POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"]
+
+Variant = collections.namedtuple("Variant", "family name harmony rules")
+
+
+def _variants():
+    v = []
+    for h in p.HARMONIES:
+        v.append(Variant("case", "case-" + h, h, p.bare_case_rules(h)))
+    for x in ("", "o", "a", "e", "ö"):
+        v.append(Variant("acc", "acc-" + (x or "t"), None, p.accusative_rules(x)))
+    for x in ("o", "a", "e", "ö"):
+        v.append(Variant("plural", "plural-" + x, p._linking_harmony(x),
+                         p.plural_rules(x)))
+    for x in ("o", "a", "e", "ö"):
+        for j in (False, True):
+            v.append(Variant("poss", "poss-%s%s" % (x, "j" if j else ""),
+                             p._linking_harmony(x), p.possessive_rules(x, j)))
+    for h in (p.BACK_HARMONY, p.FRONT_HARMONY):
+        v.append(Variant("plural2", "plural2-" + h, h, p.vowel_plural_rules(h)))
+        v.append(Variant("adj", "adj-i-" + h, h, p.adjective_i_rules(h)))
+    for e in ("an", "en", "ul", "ül"):
+        v.append(Variant("adv", "adv-" + e, None, p.adverb_rules(e)))
+    for h in p.HARMONIES:
+        for lk in (False, True):
+            v.append(Variant("present", "present-%s%d" % (h, lk), h,
+                             p.present_rules(h, lk)))
+        for var in ("t", "ott3", "ott"):
+            v.append(Variant("past", "past-%s-%s" % (h, var), h, p.past_rules(h, var)))
+        for lk in (False, True):
+            v.append(Variant("cond", "cond-%s%d" % (h, lk), h,
+                             p.conditional_rules(h, lk)))
+        v.append(Variant("imp", "imp-" + h, h, p.imperative_rules(h)))
+    return v
+
+
+NOUN_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj")
+VERB_FAMILIES = ("present", "past", "cond", "imp")
+
+
+class Registry:
+    """Every variant with its flag, and the rule set of the affix file."""
+
+    def __init__(self):
+        self.variants = _variants()
+        assert len(self.variants) <= len(_POOL)
+        self.flag_of = {}
+        self.variant_of = {}
+        self.rules = affixmodel.RuleSet()
+        for var, flag in zip(self.variants, _POOL):
+            self.flag_of[var.name] = flag
+            self.variant_of[flag] = var
+            self.rules.add_block("SFX", flag, True, var.rules)
+        self.rules.add_block("PFX", VERB_PREFIX_FLAG, True,
+                             [("", pre, ".") for pre in p.VERB_PREFIXES])
+        self.rules.add_block("PFX", SUPERLATIVE_FLAG, True,
+                             [("", pre, ".") for pre in p.SUPERLATIVE_PREFIXES])
+
+    def family(self, name):
+        return [v for v in self.variants if v.family == name]

@@ -1,0 +1,329 @@
+"""The Hungarian paradigms as affix rules.
+
+The checker strips one suffix rule (and at most one prefix rule), so every
+rule carries a complete ending: plural, possessive and case together (-aimmal
+is one rule). Each flag is one paradigm variant: a harmony class, a linking
+vowel, a possessive with or without j, a past tense with -t- or -ott-, and so
+on. The build gives a lemma the variants that the attested forms support.
+
+A rule is spelled out by composing the suffix templates of hungarian.py on a
+representative stem ending (the tail) for each condition; the difference
+between the tail and the composed word gives the rule's strip and append
+strings.
+"""
+
+import collections
+
+from hungarian import (BACK_HARMONY, FRONT_HARMONY, ROUNDED_HARMONY, attach,
+                       ends_in_vowel, imperative_stem)
+
+Morpheme = collections.namedtuple("Morpheme", "vowel consonant lengthens")
+
+
+def m(vowel, consonant="", lengthens=True):
+    """A suffix: its form after a vowel and after a consonant (None: does
+    not attach there); `consonant` defaults to the vowel form."""
+    return Morpheme(vowel, vowel if consonant == "" else consonant, lengthens)
+
+
+VOWEL_CLASS = "[aáeéiíoóöőuúüű]"
+CONSONANT_CLASS = "[^aáeéiíoóöőuúüű]"
+
+HARMONIES = (BACK_HARMONY, FRONT_HARMONY, ROUNDED_HARMONY)
+
+# Case endings; each attaches to a bare stem, a plural or a possessive.
+CASES = [m("bAn"), m("bA"), m("bÓl"), m("rA"), m("rÓl"), m("nÁl"), m("tÓl"),
+         m("nAk"), m("hOz"), m("ig"), m("ért"), m("n", "On"), m("=Al"),
+         m("=Á"), m("ként", lengthens=False), m("kor", lengthens=False), m("é")]
+ACCUSATIVE_AFTER_SUFFIX = m("t", "At")
+
+
+def compose(tail, morphemes, harmony):
+    cur, added = tail, ""
+    for mo in morphemes:
+        piece = mo.vowel if ends_in_vowel(cur) else mo.consonant
+        if piece is None:
+            return None
+        cur, added = attach(cur, piece, harmony, added, mo.lengthens)
+    return cur
+
+
+def _noun_rows(vowel_final, consonant_final, needs_doubling, harmony):
+    """(condition, tail) pairs for the stem classes of a noun paradigm. A
+    final a (back words) or e (front words) lengthens before a suffix."""
+    rows = []
+    if vowel_final:
+        rows.append(("a", "a") if harmony == BACK_HARMONY else ("e", "e"))
+        rows.append(("[áéiíoóöőuúüű]", "ó"))
+    if consonant_final:
+        if needs_doubling:
+            rows += _consonant_rows()
+        else:
+            rows.append((CONSONANT_CLASS, "r"))
+    return rows
+
+
+def _consonant_rows():
+    rows = []
+    for d in ("sz", "zs", "cs", "gy", "ny", "ly", "ty"):
+        rows.append(("[^%s]%s" % (d[0], d), "a" + d))
+        rows.append((d[0] + d, d[0] + d))
+    for x in "bcdfghjklmnprstvz":
+        if x == "s":
+            rows.append(("[^csz]s", "as"))
+        elif x == "z":
+            rows.append(("[^sz]z", "az"))
+        else:
+            rows.append(("[^%s]%s" % (x, x), "a" + x))
+        rows.append((x + x, x + x))
+    return rows
+
+
+def rules_for(sequences, rows_for, harmony, tail_strip=""):
+    """Spells out rules: for each suffix sequence and each stem row that
+    applies, one (strip, append, condition)."""
+    out = []
+    seen = set()
+    for seq in sequences:
+        for cond, tail in rows_for(seq):
+            word = compose(tail, seq, harmony)
+            if word is None:
+                continue
+            k = 0
+            while k < len(tail) and k < len(word) and tail[k] == word[k]:
+                k += 1
+            strip, append = tail[k:] + tail_strip, word[k:]
+            if not append:
+                continue
+            key = (strip, append, cond)
+            if key not in seen:
+                seen.add(key)
+                out.append(key)
+    return out
+
+
+def _starts_with_doubling(seq):
+    return bool(seq) and seq[0].consonant and seq[0].consonant.startswith("=")
+
+
+# --- nouns and adjectives ----------------------------------------------------
+
+def bare_case_rules(harmony):
+    seqs = [[c] for c in CASES]
+    return rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
+                                                harmony), harmony)
+
+
+def accusative_rules(linking):
+    """linking '' gives -t (also after a vowel, lengthened); o, a, e, ö give
+    the linking vowel after a consonant."""
+    if linking:
+        seqs = [[m(None, linking + "t")]]
+        return rules_for(seqs, lambda s: [(CONSONANT_CLASS, "r")], BACK_HARMONY)
+    return [("a", "át", "a"), ("e", "ét", "e"), ("", "t", "[áéiíoóöőuúüű]"),
+            ("", "t", CONSONANT_CLASS)]
+
+
+def _linking_harmony(linking):
+    return {"o": BACK_HARMONY, "a": BACK_HARMONY, "e": FRONT_HARMONY,
+            "ö": ROUNDED_HARMONY}[linking]
+
+
+def _with_cases(head):
+    """A suffix followed by nothing, the accusative, or each case."""
+    return [head, head + [ACCUSATIVE_AFTER_SUFFIX]] + [head + [c] for c in CASES]
+
+
+def plural_rules(linking):
+    """Plural with linking vowel o, a, e or ö (vowel-final stems: -k), with
+    the accusative and every case."""
+    harmony = _linking_harmony(linking)
+    vowel_final = linking != "a"
+    seqs = _with_cases([m("k", linking + "k")])
+    return rules_for(seqs, lambda s: _noun_rows(vowel_final, True, False, harmony),
+                     harmony)
+
+
+def vowel_plural_rules(harmony):
+    """The adjectival plural -ak/-ek after a final ó, ő, ú, ű or i
+    (elhagyhatóak next to elhagyhatók), with the accusative and cases."""
+    ending = "ak" if harmony == BACK_HARMONY else "ek"
+    seqs = _with_cases([m(ending, None, lengthens=False)])
+    return rules_for(seqs, lambda s: [("[óőúűi]", "ó")], harmony)
+
+
+def adjective_i_rules(harmony):
+    """The -i adjectives of nouns (csatolás: csatolási), with their
+    plural and accusative."""
+    pl = "ak" if harmony == BACK_HARMONY else "ek"
+    out = []
+    for tail in ("i", "i" + pl, "i" + pl + "at" if pl == "ak" else "i" + pl + "et", "it"):
+        out.append(("", tail, CONSONANT_CLASS))
+    return out
+
+
+def possessive_rules(linking, with_j):
+    """The singular and plural possessives of every person, each alone, in
+    the accusative and in every case. `with_j`: kertje / kertjük /
+    kertjeim, and vowel-final stems (autója)."""
+    harmony = _linking_harmony(linking)
+    x = linking
+    third = "jA" if with_j else "A"
+    heads = [
+        m("m", x + "m"), m("d", x + "d"), m("jA", third), m("nk", "Unk"),
+        m("tOk", x + "tOk"), m("jUk", "jUk" if with_j else "Uk"),
+    ]
+    plural_base = "jAi" if with_j else "Ai"
+    plural_heads = [m("i" + p, plural_base + p) for p in ("m", "d", "", "nk", "tOk", "k")]
+    seqs = []
+    for h in heads + plural_heads:
+        seqs += _with_cases([h])
+    vowel_final = with_j and linking != "o"
+    return rules_for(seqs, lambda s: _noun_rows(vowel_final, True, False, harmony),
+                     harmony)
+
+
+def adverb_rules(ending):
+    """-an/-en and -ul/-ül adverbs: gyorsan, drágán, hasonlóan, szépen,
+    magyarul."""
+    if ending == "an":
+        return [("", "an", "[óúi]"), ("", "an", CONSONANT_CLASS), ("a", "án", "a")]
+    if ending == "en":
+        return [("", "en", "[őűi]"), ("", "en", CONSONANT_CLASS), ("e", "én", "e")]
+    return [("", ending, CONSONANT_CLASS)]
+
+
+# --- verbs -------------------------------------------------------------------
+
+_SIBILANT_ROWS = [("[^csz]s", "as"), ("[^s]sz", "asz"), ("[^sdz]z", "az"),
+                  ("zs", "zs"), ("dz", "dz")]
+_PLAIN_CONSONANT = "[^aáeéiíoóöőuúüűsz]"
+_T_ROWS = [("ít", "ít"), ("st", "st"), ("szt", "szt"),
+           ("[^aáeéiíoóöőuúüűsz]t", "rt"), ("[aáeéioóöőuúüű]t", "at")]
+_PLAIN_NOT_T = "[^aáeéiíoóöőuúüűszt]"
+
+
+def _verb_rows(kind, ik):
+    """Stem rows for verbs: 'any' (one row), 'sibilant' (sibilant finals
+    apart), 'imperative' (sibilant and t finals apart)."""
+    if kind == "any":
+        rows = [(CONSONANT_CLASS, "r")]
+    elif kind == "sibilant":
+        rows = _SIBILANT_ROWS + [(_PLAIN_CONSONANT, "r"), ("cs", "cs")]
+    else:
+        rows = _SIBILANT_ROWS + _T_ROWS + [(_PLAIN_NOT_T, "r"), ("cs", "cs")]
+    if ik:
+        return [(c + "ik", t) for c, t in rows]
+    return rows
+
+
+def _verb_rules(seqs_plain, seqs_ik, kind, harmony):
+    out = rules_for(seqs_plain, lambda s: _verb_rows(kind, False), harmony)
+    out += rules_for(seqs_ik, lambda s: _verb_rows(kind, True), harmony,
+                     tail_strip="ik")
+    return out
+
+
+def _seqs(*templates):
+    return [[m(None, t)] for t in templates]
+
+
+def present_rules(harmony, linking):
+    """Present tense, indefinite and definite, and the participles in -ó
+    and -va. `linking`: mondasz, mondotok, mondanak."""
+    lk = "A" if linking else ""
+    common = ["Unk", "OtOk" if linking else "tOk", lk + "nAk", "Om", "Od",
+              "JUk", "Ó", "vA", "vÁn", lk + "lAk"]
+    if harmony == BACK_HARMONY:
+        common += ["JA", "JÁtOk", "JÁk"]
+    else:
+        common += ["i", "itek", "ik"]
+    out = []
+    for ik in (False, True):
+        first = "Om" if ik else "Ok"
+        end = "ik" if ik else ""
+        sibilant = [(c + end, t) for c, t in _SIBILANT_ROWS]
+        other = [(c + end, t) for c, t in ((_PLAIN_CONSONANT, "r"), ("cs", "cs"))]
+        # -ol/-el/-öl in the second person after a sibilant, -sz elsewhere.
+        out += rules_for(_seqs(*(common + [first, "Ol"])), lambda s: sibilant,
+                         harmony, end)
+        out += rules_for(_seqs(*(common + [first, "Asz" if linking else "sz"])),
+                         lambda s: other, harmony, end)
+    return _dedupe(out)
+
+
+def _dedupe(rules):
+    seen, out = set(), []
+    for r in rules:
+        if r not in seen:
+            seen.add(r)
+            out.append(r)
+    return out
+
+
+_PAST_PERSONS_INDEF = ["Am", "Ál", "Unk", "AtOk", "Ak"]
+_PAST_PERSONS_DEF = ["Am", "Ad", "A", "Uk", "ÁtOk", "Ák"]
+
+
+def past_rules(harmony, variant):
+    """variant 't': vártam, várt; 'ott3': mondtam, mondott; 'ott':
+    tanítottam, tanított."""
+    stem = "Ott" if variant == "ott" else "t"
+    third = "Ott" if variant in ("ott", "ott3") else "t"
+    seqs = [[m(None, third)]]
+    for p in _PAST_PERSONS_INDEF + _PAST_PERSONS_DEF:
+        seqs.append([m(None, stem + p)])
+    return _dedupe(_verb_rules(seqs, seqs, "any", harmony))
+
+
+def conditional_rules(harmony, linking):
+    """Conditional (both conjugations) and the infinitive with its personal
+    forms: várna, várni, várnom / mondana, mondani."""
+    lk = "A" if linking else ""
+    forms = ["ni", "nOm", "nOd", "niA", "nUnk", "nOtOk", "niUk",
+             "nék", "nÁl", "nA", "nÁnk", "nÁtOk", "nÁnAk",
+             "nÁm", "nÁd", "nÁ", "nÁk"]
+    seqs = [[m(None, lk + f)] for f in forms]
+    return _dedupe(_verb_rules(seqs, seqs, "any", harmony))
+
+
+def imperative_rules(harmony):
+    """Imperative-subjunctive, both conjugations: várjak, várj, várjon,
+    olvass, taníts, láss; and the short definite várd."""
+    persons = ["Ak", "", "Ál", "On", "Unk", "AtOk", "AnAk",
+               "Am", "Ad", "A", "Uk", "ÁtOk", "Ák"]
+    out = []
+    for ik in (False, True):
+        rows = _verb_rows("imperative", ik)
+        for cond, tail in rows:
+            stem = imperative_stem(tail)
+            for p in persons:
+                word = stem
+                if p:
+                    word, _ = attach(stem, p, harmony, "", lengthens=False)
+                out.append(_diff(tail, word, cond, "ik" if ik else ""))
+            if not tail.endswith("t"):
+                out.append(_diff(tail, tail + "d", cond, "ik" if ik else ""))
+    return _dedupe([r for r in out if r])
+
+
+def _diff(tail, word, cond, tail_strip):
+    k = 0
+    while k < len(tail) and k < len(word) and tail[k] == word[k]:
+        k += 1
+    if not word[k:]:
+        return None
+    return (tail[k:] + tail_strip, word[k:], cond)
+
+
+# --- prefixes ------------------------------------------------------------------
+
+VERB_PREFIXES = [
+    "meg", "el", "fel", "föl", "le", "be", "ki", "át", "rá", "vissza", "össze",
+    "szét", "hozzá", "oda", "ide", "alá", "elő", "utána", "végig", "újra",
+    "körül", "túl", "mellé", "közé", "bele", "neki", "fölé", "felé", "mögé",
+    "keresztül", "agyon", "tovább", "félre", "haza", "közre", "jóvá", "végre",
+    "ellen", "előre", "hátra", "fenn", "lent", "kölcsön", "abba", "helyre",
+    "tönkre", "újjá", "szembe", "együtt", "benn", "bent", "kívül", "mellett",
+]
+SUPERLATIVE_PREFIXES = ["leg", "legesleg"]

@@ -1,0 +1,235 @@
+#!/usr/bin/env python3
+"""Measures the dictionary with the real lexorn program on held-out text.
+
+Usage: python3 tools/evaluate/evaluate.py --lexorn PATH [--cases N]
+           [--show N] [--json FILE]
+
+Reports, on the documents that the dictionary build never reads:
+  - false alarms per 1000 word tokens (every token that the program
+    reports, counted at each occurrence);
+  - for misspellings made from accepted words of that text (see
+    misspell.py): the detection rate, the rate at which the correct word is
+    among the suggestions, and the rate at which it comes first;
+  - words per second on the text, misspellings per second, and the start-up
+    time on an empty file.
+"""
+
+import argparse
+import collections
+import json
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "dictgen"))
+sys.path.insert(0, HERE)
+
+import misspell  # noqa: E402
+import sources  # noqa: E402
+import text  # noqa: E402
+
+
+# Held-out documents that are tables rather than prose: character charts
+# (letter names in capitals) and keyboard layout names.
+NOT_PROSE = ("man/man7/ascii", "man/man7/iso", "man/man7/latin",
+             "mo/xkeyboard-config")
+
+
+def is_foreign_token(word):
+    """Single letters, all-capital abbreviations and words with letters
+    outside the Hungarian alphabet are counted apart."""
+    if len(word) < 2 or (word.isupper() and len(word) > 1):
+        return True
+    return any(ch not in text.HUNGARIAN_LETTERS and ch != "-" for ch in word.lower())
+
+
+def run(lexorn, path):
+    """Runs the program on a file; returns ({word: [suggestions]}, seconds)."""
+    start = time.perf_counter()
+    proc = subprocess.run([lexorn, path], stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, check=False)
+    elapsed = time.perf_counter() - start
+    if proc.returncode != 0:
+        raise RuntimeError("lexorn failed: " + proc.stderr.decode("latin-1"))
+    out = {}
+    for line in proc.stdout.split(b"\n"):
+        line = line.rstrip(b"\r")
+        if not line:
+            continue
+        word, _, rest = line.partition(b"\t")
+        sugg = [s for s in rest.split(b", ") if s]
+        out[text.decode(word)] = [text.decode(s) for s in sugg]
+    return out, elapsed
+
+
+def write_file(path, lines):
+    with open(path, "wb") as f:
+        for line in lines:
+            f.write(line + b"\n")
+
+
+def batches_without_collisions(words):
+    """Splits words into groups in which no two share the program's word
+    hash: its seen-word memory would skip the second one."""
+    groups = []
+    for w in words:
+        h = text.word_hash(text.encode(w))
+        for g in groups:
+            if h not in g[0]:
+                g[0].add(h)
+                g[1].append(w)
+                break
+        else:
+            groups.append(({h}, [w]))
+    return [g[1] for g in groups]
+
+
+def startup_time(lexorn, tmp, runs=7):
+    empty = os.path.join(tmp, "empty.txt")
+    open(empty, "wb").close()
+    times = []
+    for _ in range(runs):
+        _, t = run(lexorn, empty)
+        times.append(t)
+    return statistics.median(times)
+
+
+def false_alarms(lexorn, tmp, docs):
+    lines = []
+    for _, body in docs:
+        lines.extend(text.encode(body).split(b"\n"))
+    path = os.path.join(tmp, "heldout.txt")
+    write_file(path, lines)
+    tokens = [text.decode(w) for w in text.driver_words(lines)]
+    reported, elapsed = run(lexorn, path)
+    counts = collections.Counter(t for t in tokens if t in reported)
+    flagged = sum(counts.values())
+    hu_tokens = [t for t in tokens if not is_foreign_token(t)]
+    hu_flagged = sum(1 for t in hu_tokens if t in reported)
+    return {
+        "hungarian_tokens": len(hu_tokens),
+        "hungarian_flagged": hu_flagged,
+        "hungarian_false_alarms_per_1000": 1000.0 * hu_flagged / max(1, len(hu_tokens)),
+        "tokens": len(tokens),
+        "flagged_tokens": flagged,
+        "false_alarms_per_1000": 1000.0 * flagged / max(1, len(tokens)),
+        "distinct_flagged": len(reported),
+        "words_per_second": len(tokens) / elapsed,
+        "seconds": elapsed,
+        "top": counts.most_common(),
+    }, tokens, reported
+
+
+def misspelling_cases(tokens, reported, count, seed):
+    accepted = sorted({t for t in tokens if t not in reported and t.islower()
+                       and t.isalpha() and len(t) >= 4})
+    pairs = set()
+    for a, b in zip(tokens, tokens[1:]):
+        if a in accepted and b in accepted:
+            pairs.add((a, b))
+    real = set()
+    for w in sources.read_attested_words(os.path.join(
+            os.path.dirname(HERE), "dictgen", "cache")):
+        real.add(w.lower())
+    real |= {w.lower() for w in sources.read_headwords()}
+    real |= set(tokens)
+    accepted_set = set(accepted)
+    return misspell.make_cases(accepted, pairs, count, seed,
+                               lambda w: w in real or w in accepted_set)
+
+
+def score_misspellings(lexorn, tmp, cases):
+    results = {}
+    elapsed = 0.0
+    for i, batch in enumerate(batches_without_collisions([bad for _, bad, _ in cases])):
+        path = os.path.join(tmp, "misspelt-%d.txt" % i)
+        write_file(path, [text.encode(w) for w in batch])
+        out, t = run(lexorn, path)
+        elapsed += t
+        for w in batch:
+            results[w] = out.get(w)
+    per_kind = collections.defaultdict(lambda: [0, 0, 0, 0])
+    misses = []
+    for kind, bad, good in cases:
+        row = per_kind[kind]
+        total = per_kind["all"]
+        sugg = results[bad]
+        for r in (row, total):
+            r[0] += 1
+        if sugg is None:
+            misses.append((kind, bad, good, None))
+            continue
+        hit = good in sugg
+        first = bool(sugg) and sugg[0] == good
+        for r in (row, total):
+            r[1] += 1
+            r[2] += hit
+            r[3] += first
+        if not hit:
+            misses.append((kind, bad, good, sugg[:5]))
+    table = {k: {"cases": v[0], "detected": v[1] / v[0],
+                 "correct_among": v[2] / max(1, v[1]),
+                 "correct_first": v[3] / max(1, v[1])}
+             for k, v in per_kind.items()}
+    return table, misses, len(cases) / elapsed if elapsed else 0.0
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--lexorn", required=True, help="the lexorn program to measure")
+    ap.add_argument("--cases", type=int, default=900, help="number of misspellings")
+    ap.add_argument("--seed", type=int, default=5)
+    ap.add_argument("--show", type=int, default=30, help="flagged words and misses to list")
+    ap.add_argument("--json", help="also write the figures to this file")
+    ap.add_argument("--flagged", help="write every flagged word with its count here")
+    args = ap.parse_args(argv)
+
+    _, held = sources.split_documents(sources.read_documents())
+    held = [(n, t) for n, t in held if not n.startswith(NOT_PROSE)]
+    with tempfile.TemporaryDirectory() as tmp:
+        start = startup_time(args.lexorn, tmp)
+        fa, tokens, reported = false_alarms(args.lexorn, tmp, held)
+        cases = misspelling_cases(tokens, reported, args.cases, args.seed)
+        table, misses, per_second = score_misspellings(args.lexorn, tmp, cases)
+
+    print("held-out documents: %d, word tokens: %d" % (len(held), fa["tokens"]))
+    print("start-up on an empty file: %.3f s" % start)
+    print("false alarms: %.1f per 1000 tokens (%d tokens, %d distinct words)" % (
+        fa["false_alarms_per_1000"], fa["flagged_tokens"], fa["distinct_flagged"]))
+    print("  without single letters, capitals-only and non-Hungarian letters:"
+          " %.1f per 1000 (%d of %d tokens)" % (
+              fa["hungarian_false_alarms_per_1000"], fa["hungarian_flagged"],
+              fa["hungarian_tokens"]))
+    print("words per second (held-out text): %.0f" % fa["words_per_second"])
+    print("misspellings per second (with suggestions): %.1f" % per_second)
+    print("%-18s %6s %9s %9s %9s" % ("error", "cases", "detected", "among", "first"))
+    for kind in sorted(table, key=lambda k: (k == "all", k)):
+        r = table[kind]
+        print("%-18s %6d %8.1f%% %8.1f%% %8.1f%%" % (
+            kind, r["cases"], 100 * r["detected"], 100 * r["correct_among"],
+            100 * r["correct_first"]))
+    if args.show:
+        print("\nmost frequent flagged words:")
+        print(", ".join("%s (%d)" % wc for wc in fa["top"][:args.show]))
+        print("\nmisses (kind, misspelling, correct, suggestions):")
+        for m in misses[:args.show]:
+            print("  %s: %s -> %s  %s" % m)
+    if args.flagged:
+        with open(args.flagged, "w", encoding="utf-8") as f:
+            for w, n in fa["top"]:
+                f.write("%d\t%s\t%s\n" % (n, w, ", ".join(reported[w][:5])))
+    if args.json:
+        with open(args.json, "w", encoding="utf-8") as f:
+            json.dump({"startup_seconds": start, "false_alarms": {
+                k: v for k, v in fa.items() if k != "top"},
+                "misspellings": table}, f, indent=1, ensure_ascii=False)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
