@@ -7,14 +7,26 @@
 #include "app/hyphenation.h"
 #include "app/line_reader.h"
 #include "app/word_delimiters.h"
+#include "util/utf8.h"
 
 namespace lexorn {
 
 namespace {
 
-constexpr char kBanner[] =
-    "Lexorn 1.0 - spelling checker for Hungarian text\n";
+constexpr char kBanner[] = "Lexorn 1.0 - spelling checker for Hungarian text\n";
 constexpr char kUsage[] = "Usage: Lexorn <text filename>\n";
+constexpr char kHelp[] =
+    "\n"
+    "Prints every misspelt word of the text once, followed by a tab and its\n"
+    "suggested corrections, each followed by \", \".\n"
+    "\n"
+    "The text may be ISO 8859-2, Windows-1250 or UTF-8; UTF-8 is recognised\n"
+    "line by line, and the words of a UTF-8 line are written in UTF-8.\n"
+    "\n"
+    "  -          read the text from standard input (a file called \"-\": ./-)\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+constexpr char kVersion[] = "Lexorn 1.0\n";
 
 bool hasDigit(const char* token, size_t length) {
   for (size_t i = 0; i < length; ++i) {
@@ -39,19 +51,38 @@ std::FILE* openText(const char* name) {
 }  // namespace
 
 TextChecker::TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out)
-    : checker_(checker), seen_(seen), out_(out) {
+    : checker_(checker),
+      seen_(seen),
+      out_(out),
+      charset_(*charsetFor(checker.encodingName().c_str())) {
   pendingHyphenWord_[0] = '\0';
   suggestions_.reserve(SpellChecker::kMaxSuggestions);
 }
 
-void TextChecker::processLine(char* line) {
+void TextChecker::processLine(char* line, size_t length) {
+  length = std::strlen(line);  // a NUL byte ends the text
+  lineIsUtf8 = isUtf8Line(line, length);
+  if (!lineIsUtf8) {
+    scanTokens(line, length);
+    return;
+  }
+  convertLineFromUtf8(charset_, line, length, &converted_, &lineSubstitutions_);
+  scanTokens(converted_.data(), converted_.size());
+}
+
+void TextChecker::scanTokens(char* text, size_t length) {
   // Every maximal run of non-delimiters is a token; a delimiter right after
-  // another one (or at the start) gives an empty token.
-  char* start = line;
-  long remaining = static_cast<long>(std::strlen(line));
+  // another one (or at the start) gives an empty token. A converted line may
+  // hold kUnmappableByte but no NUL, so the length is that of the text.
+  lineStart_ = text;
+  char* start = text;
+  long remaining = static_cast<long>(length);
   while (remaining > 0) {
     size_t n = 0;
-    while (start[n] != '\0' && !isWordDelimiter(static_cast<unsigned char>(start[n]))) ++n;
+    while (n < static_cast<size_t>(remaining) &&
+           !isWordDelimiter(static_cast<unsigned char>(start[n]))) {
+      ++n;
+    }
     start[n] = '\0';
     remaining -= static_cast<long>(n) + 1;
     processToken(start, n);
@@ -61,11 +92,20 @@ void TextChecker::processLine(char* line) {
 
 void TextChecker::processToken(char* token, size_t length) {
   if (length == 0 || hasDigit(token, length) || token[0] == '-') return;
+  size_t offset = static_cast<size_t>(token - lineStart_);
   if (token[length - 1] == '-') {
     // Held back until the next word; a word pending before is dropped.
     std::memcpy(pendingHyphenWord_, token, length + 1);
+    pendingSource_.utf8 = lineIsUtf8;
+    pendingSource_.substitutions.clear();
+    if (lineIsUtf8) {
+      appendSubstitutions(lineSubstitutions_, offset, length, 0, &pendingSource_.substitutions);
+    }
     return;
   }
+  wordSource_.substitutions.clear();
+  char* word = token;
+  size_t at = 0;
   if (pendingHyphenWord_[0] != '\0') {
     size_t pending = std::strlen(pendingHyphenWord_);
     size_t rest = length;
@@ -73,14 +113,26 @@ void TextChecker::processToken(char* token, size_t length) {
     std::memcpy(joined_, pendingHyphenWord_, pending);
     std::memcpy(joined_ + pending, token, rest);
     joined_[pending + rest] = '\0';
-    handleWord(joined_);
+    word = joined_;
+    at = pending;
+    length = rest;
+    wordSource_.substitutions = pendingSource_.substitutions;
+    wordSource_.utf8 = pendingSource_.utf8 || lineIsUtf8;
   } else {
-    handleWord(token);
+    wordSource_.utf8 = lineIsUtf8;
   }
+  if (lineIsUtf8) {
+    appendSubstitutions(lineSubstitutions_, offset, length, at, &wordSource_.substitutions);
+  }
+  handleWord(word, wordSource_);
   pendingHyphenWord_[0] = '\0';
 }
 
-void TextChecker::handleWord(char* word) {
+void TextChecker::handleWord(char* word, const Source& source) {
+  if (source.utf8 && std::strchr(word, kUnmappableByte) != nullptr) {
+    reportForeignWord(word, source);
+    return;
+  }
   if (seen_.contains(word)) return;
   if (checker_.checkWord(word)) {
     seen_.remember(word, 1);
@@ -93,14 +145,44 @@ void TextChecker::handleWord(char* word) {
     return;
   }
   seen_.remember(word, 0);
-  std::fputs(word, out_);
-  std::fputc('\t', out_);
-  for (int i = 0; i < count; ++i) {
-    std::fputs(suggestions_[i].c_str(), out_);
-    std::fputs(", ", out_);
+  writeWord(word, source, count);
+  suggestions_.clear();
+}
+
+// A word with a character that the dictionary's encoding cannot hold is
+// unknown: it is reported once, as written, with no suggestions, and never
+// reaches the checker (which might otherwise learn it or suggest a word
+// that drops the character). It is remembered by its UTF-8 form, since
+// different foreign characters share one byte in the converted word.
+void TextChecker::reportForeignWord(const char* word, const Source& source) {
+  convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
+  std::string key = std::string(word) + '\0' + utf8_;
+  if (seen_.contains(key)) return;
+  seen_.remember(key, 0);
+  std::fputs(utf8_.c_str(), out_);
+  std::fputs("\t\n", out_);
+}
+
+void TextChecker::writeWord(const char* word, const Source& source, int count) {
+  if (source.utf8) {
+    static const Substitutions kNone;
+    convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
+    std::fputs(utf8_.c_str(), out_);
+    std::fputc('\t', out_);
+    for (int i = 0; i < count; ++i) {
+      convertWordToUtf8(charset_, suggestions_[i].c_str(), kNone, &utf8_);
+      std::fputs(utf8_.c_str(), out_);
+      std::fputs(", ", out_);
+    }
+  } else {
+    std::fputs(word, out_);
+    std::fputc('\t', out_);
+    for (int i = 0; i < count; ++i) {
+      std::fputs(suggestions_[i].c_str(), out_);
+      std::fputs(", ", out_);
+    }
   }
   std::fputc('\n', out_);
-  suggestions_.clear();
 }
 
 int runLexorn(int argc, char** argv) {
@@ -109,9 +191,21 @@ int runLexorn(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 1;
   }
-  std::FILE* text = openText(argv[1]);
+  const char* name = argv[1];
+  if (std::strcmp(name, "--help") == 0) {
+    std::fputs(kBanner, stdout);
+    std::fputs(kUsage, stdout);
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (std::strcmp(name, "--version") == 0) {
+    std::fputs(kVersion, stdout);
+    return 0;
+  }
+  bool fromStdin = std::strcmp(name, "-") == 0;
+  std::FILE* text = fromStdin ? stdin : openText(name);
   if (text == nullptr) {
-    std::fprintf(stderr, "Error - cannot open the %s\n", argv[1]);
+    std::fprintf(stderr, "Error - cannot open the %s\n", name);
     return 1;
   }
   static char outputBuffer[1 << 16];
@@ -121,9 +215,12 @@ int runLexorn(int argc, char** argv) {
     TextChecker textChecker(checker, processSeenWords(), stdout);
     LineReader reader(text);
     char piece[LineReader::kMaxPiece + 1];
-    while (reader.next(piece) > 0) textChecker.processLine(piece);
+    size_t length;
+    while ((length = reader.next(piece, /*keepUtf8Whole=*/true)) > 0) {
+      textChecker.processLine(piece, length);
+    }
   }
-  std::fclose(text);
+  if (!fromStdin) std::fclose(text);
   std::fflush(stdout);
   return 0;
 }

@@ -53,7 +53,7 @@ void writeFile(const std::string& path, const std::string& content) {
 
 // Runs `program` with `args`, standard input from `input` (or /dev/null).
 RunResult run(const std::string& program, const std::vector<std::string>& args,
-              const std::string* input = nullptr) {
+              const std::string* input = nullptr, const char* cwd = nullptr) {
   std::string outPath = tempDir() + "/stdout";
   std::string errPath = tempDir() + "/stderr";
   std::string inPath = tempDir() + "/stdin";
@@ -66,6 +66,7 @@ RunResult run(const std::string& program, const std::vector<std::string>& args,
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
+    if (cwd != nullptr && chdir(cwd) != 0) _exit(126);
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -227,6 +228,77 @@ TEST_F(DriverTest, DictionaryErrorsAreReportedAndTheRunGoesOn) {
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.err, "Hash Manager Error : 1\nFailure loading aff file hu.aff\n");
   EXPECT_EQ(result.out, "alma\t\n");
+}
+
+// The same checks on UTF-8 text: lines that are valid UTF-8 with a
+// multi-byte character are converted, checked, and answered in UTF-8.
+TEST_F(DriverTest, Utf8Text) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string out;
+  } cases[] = {
+      {"8-bit line", "k\xF6rte xyz\xE9\n", "xyz\xE9\t\n"},
+      {"UTF-8 line", "körte xyzé\n", "xyzé\t\n"},
+      {"mixed lines", "xyz\xE9\nk\xE9p qé\n", "xyz\xE9\t\nqé\t\n"},
+      {"seen across encodings", "xyz\xE9\nxyzé körte\n", "xyz\xE9\t\n"},
+      {"CR LF", "xyzé\r\nqé\r\n", "xyzé\t\nqé\t\n"},
+      {"Unicode delimiters", "„körte” «alma» xé—qé…zé\u00A0wé\n", "xé\t\nqé\t\nzé\t\nwé\t\n"},
+      {"outside the encoding", "xŵy x€y alma€ xŵy\n", "xŵy\t\nx€y\t\nalma€\t\n"},
+      {"soft hyphen", "al\u00ADma é\n", "é\t\n"},
+      {"hyphen across lines", "xé-\nyz\n", "xé-yz\t\n"},
+      {"learning", "QoX xyzé alma Xyzé\n", ""},
+      {"invalid UTF-8 is 8-bit", "xy\xC3 \xC3\xA9\xFF\n", "xy\xC3\t\n\xC3\xA9\xFF\t\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult result = checkText(c.text);
+    EXPECT_EQ(result.out, c.out) << c.name;
+    EXPECT_EQ(result.status, 0) << c.name;
+  }
+}
+
+TEST_F(DriverTest, Utf8SuggestionsAndLongLines) {
+  std::string program = makeProgram("lexorn-try-utf8", "SET ISO8859-2\nTRY \xE9\n",
+                                    "1\nk\xE9p\n");
+  EXPECT_EQ(checkText("kxp\n", &program).out, "kxp\tk\xE9p, \n");
+  EXPECT_EQ(checkText("kxp é\n", &program).out, "kxp\tkép, \né\t\n");
+  EXPECT_EQ(checkText("KXP é\n", &program).out, "KXP\tKÉP, \né\t\n");
+
+  // The 4094-byte read limit falls inside the two bytes of é: the piece
+  // ends before it, so neither piece holds half a character.
+  std::string text(4092, ' ');
+  text += "xéyz\n";
+  EXPECT_EQ(checkText(text, &program).out, "x\t\néyz\t\n");
+  // The same bytes in an 8-bit text are cut where they always were.
+  std::string latin(4092, ' ');
+  latin += "x\xE9\xE9yz\n";
+  EXPECT_EQ(checkText(latin, &program).out, "x\xE9\t\n\xE9yz\t\n");
+}
+
+TEST_F(DriverTest, StandardInputAndOptions) {
+  std::string input = "xyzé alma\n";
+  RunResult piped = run(*plain_, {"-"}, &input);
+  EXPECT_EQ(piped.out, "xyzé\t\n");
+  EXPECT_EQ(piped.status, 0);
+
+  // A file called "-" is still reachable as ./-, and a name that begins
+  // with a hyphen is a file name.
+  writeFile(tempDir() + "/-", "qq\n");
+  writeFile(tempDir() + "/-x", "ww\n");
+  EXPECT_EQ(run(*plain_, {"./-"}, nullptr, tempDir().c_str()).out, "qq\t\n");
+  EXPECT_EQ(run(*plain_, {"-x"}, nullptr, tempDir().c_str()).out, "ww\t\n");
+  RunResult missing = run(*plain_, {"-y"}, nullptr, tempDir().c_str());
+  EXPECT_EQ(missing.err, "Error - cannot open the -y\n");
+  EXPECT_EQ(missing.status, 1);
+
+  RunResult help = run(*plain_, {"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.out.find("Usage: Lexorn <text filename>\n"), std::string::npos);
+  EXPECT_NE(help.out.find("UTF-8"), std::string::npos);
+  EXPECT_EQ(help.err, "");
+  RunResult version = run(*plain_, {"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "Lexorn 1.0\n");
 }
 
 }  // namespace
