@@ -207,7 +207,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     nouns = {w for w in (set(cleaned) | noun_heads) - set(verb_entries)
              if w in noun_heads or not verb_an.derives(w.lower())}
     alternates = {}
-    for w in nouns:
+    for w in sorted(nouns):
         if w == w.lower():
             for stem in assign.alternate_stems(w):
                 alternates.setdefault(stem, w)
