@@ -100,7 +100,7 @@ int WordTable::loadFromText(std::string_view text) {
 const char* WordTable::storeString(const char* text, size_t length) {
   if (arenaCapacity_ - arenaUsed_ < length + 1) {
     size_t size = length + 1 > kArenaBlock ? length + 1 : kArenaBlock;
-    arena_.push_back(std::make_unique<char[]>(size));
+    arena_.push_back(std::unique_ptr<char[]>(new char[size]));  // not zero-filled
     arenaUsed_ = 0;
     arenaCapacity_ = size;
   }

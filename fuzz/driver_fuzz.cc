@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/driver.h"
 #include "app/line_reader.h"
 #include "app/seen_words.h"
