@@ -103,6 +103,11 @@ class AffixRules {
   // or affix stripping accepts, else 0.
   int replacementYieldsWord(const char* word, int length);
 
+  // Test hook: analyses every further level of parts afresh instead of
+  // reusing what the same analysis found for the same rest before. The
+  // results are the same either way; only the time differs.
+  void setCompoundMemoForTesting(bool enabled) { compoundMemoEnabled_ = enabled; }
+
   // Read access for tests and tools.
   unsigned char compoundFirstFlag() const { return compoundFirstFlag_; }
   unsigned char compoundLastFlag() const { return compoundLastFlag_; }
@@ -138,6 +143,17 @@ class AffixRules {
   int parseReplacementTable(char* line, std::string_view text, size_t* position);
   int parseAffixBlock(char* line, bool isPrefix, std::string_view text, size_t* position);
   void reportFailure(const char* entryName, int result);
+
+  // Compound analysis (compound.cc): one level of parts over the bytes of
+  // the analysed word from `offset` on.
+  struct CompoundSearch;
+  const WordEntry* splitCompound(CompoundSearch& search, int offset, int wordCount,
+                                 int syllableCount);
+  // The next level of parts, from the memo when it was analysed before.
+  const WordEntry* splitFurther(CompoundSearch& search, int offset, int wordCount,
+                                int syllableCount);
+  // The syllables that the suffix of the latest keyed suffix match adds.
+  int suffixSyllableAdjustment() const;
   void setVowels(std::string vowels);
 
   RuleIndex<PrefixRule> prefixLists_;
@@ -167,6 +183,8 @@ class AffixRules {
   const char* lastPrefixAppend_ = nullptr;
   unsigned char lastSuffixFlag_ = 0;
   const char* lastSuffixReversedAppend_ = nullptr;
+
+  bool compoundMemoEnabled_ = true;
 };
 
 }  // namespace lexorn

@@ -1,9 +1,13 @@
 // Hungarian compound analysis: the split search, the syllable counter and
 // the replacement veto.
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "affix/affix_rules.h"
 
@@ -77,14 +81,44 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   return 0;
 }
 
+// The state of one top-level analysis. A further level of parts starts
+// right after the affix search of its rest, which sets the whole last-match
+// state from that rest alone; so a level's outcome, and the state it leaves,
+// depend only on where its rest starts and on the parts and syllables
+// counted before it. The memo keeps them, so that a word with many ways to
+// split costs polynomial instead of exponential time.
+struct AffixRules::CompoundSearch {
+  struct Outcome {
+    const WordEntry* result;
+    const char* lastPrefixAppend;
+    unsigned char lastSuffixFlag;
+    const char* lastSuffixReversedAppend;
+  };
+
+  std::string word;  // the analysed word, copied
+  unsigned char compoundFlag;
+  int maxWordCount;
+  std::map<std::tuple<int, int, int>, Outcome> memo;
+};
+
 const WordEntry* AffixRules::analyseCompound(const char* word, int length,
                                              unsigned char compoundFlag, int wordCount,
                                              int syllableCount, int maxWordCount) {
+  if (length < 0) return nullptr;
+  CompoundSearch search{std::string(word, length), compoundFlag, maxWordCount, {}};
+  return splitCompound(search, 0, wordCount, syllableCount);
+}
+
+const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset, int wordCount,
+                                           int syllableCount) {
+  const char* word = search.word.c_str() + offset;
+  const int length = static_cast<int>(search.word.size()) - offset;
+  const unsigned char compoundFlag = search.compoundFlag;
   const int minPart = compoundMin_;
   if (length < minPart) return nullptr;
   if (replacementYieldsWord(word, length)) return nullptr;
 
-    const unsigned char cwFlag =
+  const unsigned char cwFlag =
       compoundWordFlags_ && !compoundWordFlags_->empty()
           ? static_cast<unsigned char>((*compoundWordFlags_)[0])
           : 0;
@@ -98,8 +132,6 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
            syllables <= syllableMax_;
   };
 
-  std::string copy(word, length);
-  const char* whole = copy.c_str();
   std::string first;
   for (int i = minPart; i <= length - minPart; ++i) {
     int N = wordCount;
@@ -107,15 +139,15 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
 
     // First part: a table word, or one reached by prefix stripping when the
     // table has no entry for it or the entry carries I.
-    first.assign(whole, i);
+    first.assign(word, i);
     const WordEntry* e = findWord(first.c_str());
     if (e == nullptr || e->hasFlag(kFlagI)) e = stripPrefixes(first.c_str(), i, 0);
     if (e == nullptr) continue;
-    bool qualifies =
-        e->hasFlag(compoundFlag) || (N == 0 && compoundFirstFlag_ != 0 && e->hasFlag(compoundFirstFlag_));
+    bool qualifies = e->hasFlag(compoundFlag) ||
+                     (N == 0 && compoundFirstFlag_ != 0 && e->hasFlag(compoundFirstFlag_));
     if (!qualifies) continue;
 
-    if (seamRefused(whole, i)) continue;
+    if (seamRefused(word, i)) continue;
 
     // Count the first part. The prefix state may be stale when e came
     // straight from the table: it then describes the latest prefix search
@@ -129,7 +161,7 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
     }
     if (hasCw && e->hasFlag(cwFlag)) N1 += 1;
 
-    const char* rest = whole + i;
+    const char* rest = word + i;
     int restLength = length - i;
 
     // The rest as a table word.
@@ -153,29 +185,7 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
       S3 += k;
       if (k > 1) N3 = N1 + 1;
     }
-    if (syllableNumFlags_) {
-      // Under k, l or m the suffix "s", and a suffix ending in a-acute s or
-      // e-acute s (0xE1, 0xE9), adds no syllable.
-      const char* reversed = lastSuffixReversedAppend_;
-      bool plainS = reversed != nullptr && reversed[0] == 's' &&
-                    (reversed[1] == '\0' || static_cast<unsigned char>(reversed[1]) == 0xE1 ||
-                     static_cast<unsigned char>(reversed[1]) == 0xE9);
-      switch (lastSuffixFlag_) {
-        case 'I':
-          S3 -= 1;
-          break;
-        case 'c':
-          S3 += 2;
-          break;
-        case 'k':
-        case 'l':
-        case 'm':
-          if (!plainS) S3 += 1;
-          break;
-        default:
-          break;
-      }
-    }
+    if (syllableNumFlags_) S3 += suffixSyllableAdjustment();
     if (r2 != nullptr) {
       if (hasCw && r2->hasFlag(cwFlag)) N3 += 1;
       if ((r2->hasFlag(compoundFlag) || hasCompoundLast(r2)) &&
@@ -186,16 +196,57 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
 
     // The rest as a compound of further parts. At the part limit the
     // affixed rest is taken as it is, even though it failed the test above.
-    if (N1 < maxWordCount) {
-      if (const WordEntry* r3 =
-              analyseCompound(rest, restLength, compoundFlag, N1 + 1, S1, maxWordCount)) {
-        return r3;
-      }
+    if (N1 < search.maxWordCount) {
+      if (const WordEntry* r3 = splitFurther(search, offset + i, N1 + 1, S1)) return r3;
     } else if (r2 != nullptr) {
       return r2;
     }
   }
   return nullptr;
+}
+
+const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset, int wordCount,
+                                          int syllableCount) {
+  if (!compoundMemoEnabled_) return splitCompound(search, offset, wordCount, syllableCount);
+  // Syllable counts only grow down the levels, and no test can take away
+  // more than one: at two above the limit every syllable test fails, so
+  // higher counts behave alike.
+  int syllableKey = syllableCount;
+  if (syllableMax_ < INT_MAX - 2) syllableKey = std::min(syllableCount, syllableMax_ + 2);
+  auto key = std::make_tuple(offset, wordCount, syllableKey);
+  auto found = search.memo.find(key);
+  if (found != search.memo.end()) {
+    const CompoundSearch::Outcome& outcome = found->second;
+    lastPrefixAppend_ = outcome.lastPrefixAppend;
+    lastSuffixFlag_ = outcome.lastSuffixFlag;
+    lastSuffixReversedAppend_ = outcome.lastSuffixReversedAppend;
+    return outcome.result;
+  }
+  const WordEntry* result = splitCompound(search, offset, wordCount, syllableCount);
+  search.memo.emplace(key, CompoundSearch::Outcome{result, lastPrefixAppend_, lastSuffixFlag_,
+                                                   lastSuffixReversedAppend_});
+  return result;
+}
+
+int AffixRules::suffixSyllableAdjustment() const {
+  // Under k, l or m the suffix "s", and a suffix ending in a-acute s or
+  // e-acute s (0xE1, 0xE9), adds no syllable.
+  const char* reversed = lastSuffixReversedAppend_;
+  bool plainS = reversed != nullptr && reversed[0] == 's' &&
+                (reversed[1] == '\0' || static_cast<unsigned char>(reversed[1]) == 0xE1 ||
+                 static_cast<unsigned char>(reversed[1]) == 0xE9);
+  switch (lastSuffixFlag_) {
+    case 'I':
+      return -1;
+    case 'c':
+      return 2;
+    case 'k':
+    case 'l':
+    case 'm':
+      return plainS ? 0 : 1;
+    default:
+      return 0;
+  }
 }
 
 }  // namespace lexorn

@@ -200,5 +200,65 @@ TEST(CompoundTest, DeepSplits) {
   EXPECT_EQ(fixture.rules().replacementYieldsWord("ab", 2), 1);
 }
 
+TEST(CompoundTest, WordsWithManySplitsFinish) {
+  // Every prefix of the word splits in many ways, and the last letter fails
+  // them all: each level must be analysed once, not once per way to reach it.
+  AffixFixture fixture("COMPOUNDMIN 1\nCOMPOUNDFLAG Y\n", "a/Y\nb/Y\nab/Y\nba/Y\naba/Y\nbab/Y\n");
+  std::string word;
+  for (int i = 0; i < 98; ++i) word += i % 2 ? 'b' : 'a';
+  EXPECT_EQ(fixture.compound(word + "x"), "-");
+  // An accepted word is found along the first way already.
+  std::string accepted = fixture.compound(word + "a");
+  fixture.rules().setCompoundMemoForTesting(false);
+  EXPECT_EQ(fixture.compound(word + "a"), accepted);
+  EXPECT_NE(accepted, "-");
+}
+
+// The last-match state as text.
+std::string lastMatchOf(const AffixRules& rules) {
+  auto text = [](const char* s) { return s ? std::string(s) : std::string("-"); };
+  return text(rules.lastPrefixAppend()) + "|" + std::to_string(rules.lastSuffixFlag()) + "|" +
+         text(rules.lastSuffixReversedAppend());
+}
+
+TEST(CompoundTest, ReusedLevelsGiveTheSameResultsAndState) {
+  // Small random dictionaries and words over few letters, so that levels are
+  // reached in many ways; every setting that feeds the counts is on.
+  unsigned seed = 7;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const char* flagSets[] = {"Y", "YI", "Yy", "YP", "YS", "YIS", "F", "L", "S", "P", "YPS", "Yk"};
+  auto randomText = [&](int maxLength) {
+    std::string text;
+    for (unsigned n = 1 + next(maxLength); n > 0; --n) text += "abe"[next(3)];
+    return text;
+  };
+  for (int round = 0; round < 40; ++round) {
+    std::string words;
+    for (int w = 0; w < 14; ++w) words += randomText(4) + "/" + flagSets[next(12)] + "\n";
+    std::string affix =
+        "COMPOUNDMIN " + std::to_string(1 + next(2)) +
+        "\nCOMPOUNDFLAG Y\nCOMPOUNDFIRST F\nCOMPOUNDLAST L\nCOMPOUNDWORD 3 y\n"
+        "COMPOUNDSYLLABLE " + std::to_string(2 + next(4)) +
+        " ae\nSYLLABLENUM k\nREP 1\nREP " + randomText(2) + " " + randomText(2) +
+        "\nPFX P Y 1\nPFX P 0 " + randomText(2) + " .\nSFX S Y 2\nSFX S 0 " + randomText(2) +
+        " .\nSFX S 0 s .\nSFX k Y 1\nSFX k 0 " + randomText(1) + " .\n";
+    AffixFixture memo(affix, words);
+    AffixFixture fresh(affix, words);
+    ASSERT_EQ(memo.messages, "");
+    fresh.rules().setCompoundMemoForTesting(false);
+    for (int w = 0; w < 30; ++w) {
+      std::string word = randomText(14);
+      for (int maxWords : {100, 2, 0}) {
+        SCOPED_TRACE(affix + words + word);
+        EXPECT_EQ(memo.compound(word, maxWords), fresh.compound(word, maxWords));
+        EXPECT_EQ(lastMatchOf(memo.rules()), lastMatchOf(fresh.rules()));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lexorn
