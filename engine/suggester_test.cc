@@ -127,16 +127,28 @@ TEST(SuggesterTest, DuplicatesAcrossGeneratorsAreStoredOnce) {
 }
 
 TEST(SuggesterTest, FifteenthSuggestionEndsThePass) {
-  // Sixteen insertions before the first letter are words, and so are a later
-  // insertion and a later replacement: only the first fifteen are kept, and
-  // no later candidate or generator runs.
-  Words words = {"xa", "a"};
-  SuggestionList expected;
+  // Sixteen candidates of one generator are words, and so are candidates of
+  // the same generator and of a later one: only the first fifteen are kept.
+  Words insertions = {"xa", "a"};  // a later insertion, a replacement
+  Words accents = {"za"};          // an insertion
+  std::string capitals;
+  SuggestionList insertedFifteen, accentedFifteen;
   for (char c = 'a'; c <= 'p'; ++c) {
-    words.push_back(std::string(1, c) + "x");
-    if (c < 'p') expected.push_back(std::string(1, c) + "x");
+    const char capital = static_cast<char>(c - 'a' + 'A');
+    insertions.push_back(std::string(1, c) + "x");
+    accents.push_back(std::string(1, capital));
+    capitals += capital;
+    if (c == 'p') break;
+    insertedFifteen.push_back(std::string(1, c) + "x");
+    accentedFifteen.push_back(std::string(1, capital));
   }
-  expectSuggestions({{"limit", "TRY abcdefghijklmnop\n", words, "x", expected}});
+  // The letter a has sixteen accented forms.
+  const std::string accentAffix =
+      "TRY z\nACCENT " + capitals + " " + std::string(16, 'a') + "\n";
+  expectSuggestions({
+      {"insertion", "TRY abcdefghijklmnop\n", insertions, "x", insertedFifteen},
+      {"accent", accentAffix.c_str(), accents, "a", accentedFifteen},
+  });
 }
 
 TEST(SuggesterTest, SecondPassAcceptsTwoPartCompounds) {
