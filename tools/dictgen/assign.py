@@ -137,16 +137,19 @@ _NOT_COMPOUNDING = ("an", "en", "ul", "ül", "talan", "telen", "tlan", "tlen",
                     "i", "ú", "ű", "os", "es", "ös", "as", "tt", "ható", "hető")
 
 
-def can_compound(lemma, flags, is_noun_headword, support, is_adjective=False):
+def can_compound(lemma, flags, is_noun_headword, support):
     """Nouns of three letters or more stand in compounds: headwords, and
     words whose paradigm is attested with at least three forms."""
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma:
         return False
-    if is_adjective or lemma.endswith(_NOT_COMPOUNDING):
+    if lemma.endswith(_NOT_COMPOUNDING):
         return False
+    # Short words make many chance compounds: they need more evidence.
+    if len(lemma) <= 3:
+        return support >= 6
     if is_noun_headword:
         return True
-    return len(lemma) >= 4 and bool(flags) and support >= 3
+    return bool(flags) and support >= 4
 
 
 __all__ = ["Assigner", "can_compound", "COMPOUND_FLAG"]

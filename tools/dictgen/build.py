@@ -62,11 +62,12 @@ def dic_lines(entries):
 FORBIDDEN_FLAG = "!"
 
 
-def accent_poor(words, protected):
+def accent_poor(words, protected, strict=False):
     """Words that look typed without their accents: a word without any
     accent for which another word of the set adds accents (hazak next to
     házak), or a word for which another adds two or more (almaja next to
-    almája); words in `protected` are kept."""
+    almája); words in `protected` are kept. `strict`: one added accent is
+    enough for any word (irás next to írás)."""
     groups = {}
     for w in words:
         groups.setdefault(clean.deaccent(w), []).append(w)
@@ -77,7 +78,7 @@ def accent_poor(words, protected):
         for w in group:
             if w in protected:
                 continue
-            need = 1 if clean.deaccent(w) == w else 2
+            need = 1 if strict or clean.deaccent(w) == w else 2
             if any(clean.adds_accents(w, o) >= need for o in group):
                 out.add(w)
     return out
@@ -85,6 +86,39 @@ def accent_poor(words, protected):
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
 MIN_FOUND_VERB_SUPPORT = 4  # attested forms for a verb that is no headword
+MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
+
+# Endings that make a noun or adjective of a sure paradigm, and the flags
+# (by name, with H for the harmony) that such a word takes even when the web
+# text shows few of its forms: konverzió, pontosság, interaktív, lineáris.
+_SURE_PARADIGMS = [
+    (("ció", "zió", "szió"), ("case-B", "acc-t", "plural-o", "poss-aj")),
+    (("ás", "és", "itás"), ("case-H", "acc-t", "plural-L", "poss-A", "adj-i-H2")),
+    (("ság", "ség"), ("case-H", "acc-L", "plural-L", "poss-A", "adj-i-H2")),
+    (("izmus",), ("case-B", "acc-t", "plural-o", "poss-a")),
+    (("ív", "ális", "áris", "ikus", "ózus"), ("case-B", "acc-a", "plural-a", "adv-an")),
+    (("ú", "ű"), ("case-H", "acc-t", "plural2-H2")),
+]
+
+
+def default_noun_flags(registry, word, flags_now):
+    """Adds the flags of a sure paradigm (see _SURE_PARADIGMS)."""
+    if len(word) < 5 or word != word.lower():
+        return flags_now
+    for endings, names in _SURE_PARADIGMS:
+        if word.endswith(endings):
+            h = hungarian.stem_harmonies(word)[0]
+            back = h == hungarian.BACK_HARMONY
+            out = flags_now
+            for n in names:
+                n = n.replace("H2", "B" if back else "F").replace("-H", "-" + h)
+                n = n.replace("-L", "-" + ("o" if back else "e"))
+                n = n.replace("-A", "-" + ("a" if back else "e"))
+                x = registry.flag_of[n]
+                if x not in out:
+                    out += x
+            return out
+    return flags_now
 
 
 def _harmony_of_flags(registry, f):
@@ -98,7 +132,8 @@ def _harmony_of_flags(registry, f):
 def derived_lemmas(registry, verb_entries, evidence):
     """Nouns and adjectives made from verbs, with the regular paradigm of
     their kind, for those attested: -ás/-és (olvasás), -ó/-ő (olvasó),
-    -ható/-hető (olvasható) and the past participle (olvasott)."""
+    -ható/-hető (olvasható), -atlan/-etlen (olvasatlan) and the past
+    participle (olvasott)."""
     fl = registry.flag_of
     out = {}
     for verb, vf in sorted(verb_entries.items()):
@@ -107,9 +142,16 @@ def derived_lemmas(registry, verb_entries, evidence):
         stem = verb[:-2] if verb.endswith("ik") else verb
         case = fl["case-" + h]
         nominal = stem + ("ás" if back else "és")
-        if nominal in evidence:
+        # The -ás/-és noun is made from nearly every verb: it is given to
+        # every verb with a conjugation of two or more families.
+        if nominal in evidence or len(vf) >= 2:
             out[nominal] = case + fl["acc-t"] + fl["plural-" + ("o" if back else "e")] + \
                 fl["poss-" + ("a" if back else "e")] + fl["adj-i-" + ("B" if back else "F")]
+        privative = stem + ("atlan" if back else "etlen")
+        if privative in evidence:
+            v = "o" if back else "e"
+            out[privative] = case + fl["acc-" + v] + fl["plural-" + v] + \
+                fl["adv-" + ("ul" if back else "ül")]
         link = {"B": "o", "F": "e", "R": "ö"}[h]
         vowel_flags = case + fl["acc-t"] + fl["plural-" + link] + \
             fl["plural2-" + ("B" if back else "F")] + fl["poss-%sj" % ("a" if back else "e")]
@@ -173,14 +215,14 @@ def build_entries(attested, headwords, corpus_words, log=print):
             if stem + suffix in evidence:
                 verbs.add(stem + suffix)
     # Verbs that the headwords lack: those made with -ódik/-ődik from a known
-    # verb (betöltődik), and those found through their infinitive.
+    # verb (betöltődik), and those found through their infinitive or past.
     found_verbs = set()
     for v in sorted(verbs):
         if not v.endswith("ik"):
             for suffix in ("ódik", "ődik"):
                 found_verbs.add(v + suffix)
     for w in evidence:
-        for inf in ("ni", "ani", "eni"):
+        for inf in ("ni", "ani", "eni", "ott", "ett", "ött"):
             if w.endswith(inf) and len(w) > len(inf) + 2:
                 stem = w[:-len(inf)]
                 if hungarian.ends_in_vowel(stem) or stem in verbs:
@@ -195,7 +237,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     assigner = Assigner(registry, counts)
     entries = {}
     for v in sorted(verbs | found_verbs):
-        f = assigner.verb_flags(v, 1 if v in verbs else MIN_FOUND_VERB_SUPPORT)
+        need = 1 if v in verbs or v.endswith(("ódik", "ődik")) else MIN_FOUND_VERB_SUPPORT
+        f = assigner.verb_flags(v, need)
         if f:
             entries[v] = f
     verb_entries = dict(entries)
@@ -204,8 +247,14 @@ def build_entries(attested, headwords, corpus_words, log=print):
 
     # Nouns and adjectives: the attested words that are not verb forms.
     verb_an = analyser.Analyser(rules, verb_entries, FORBIDDEN_FLAG)
+    # Words that look typed without an accent (kapcsolo, irás) are no
+    # lemmas, whatever forms of them the web text has.
+    unaccented = accent_poor(set(cleaned) | evidence, frozenset(), strict=True)
     nouns = {w for w in (set(cleaned) | noun_heads) - set(verb_entries)
-             if w in noun_heads or not verb_an.derives(w.lower())}
+             if w in noun_heads or (w not in unaccented and
+                                    not verb_an.derives(w.lower()))}
+    # Verbs that are nouns as well (nyom, jel) are tried as nouns too.
+    nouns |= {v for v in verb_entries if v in head_verbs}
     alternates = {}
     for w in sorted(nouns):
         if w == w.lower():
@@ -221,17 +270,34 @@ def build_entries(attested, headwords, corpus_words, log=print):
     support = {}
     for w in sorted(nouns):
         f = assigner.noun_flags(w)
-        if f:
-            entries[w] = f + _inferred_accusative(registry, f, w)
-            support[w] = sum(counts.get((w, x), 0) for x in f)
-            n_nouns += 1
+        f += _inferred_accusative(registry, f, w)
+        s = sum(counts.get((w, x), 0) for x in f)
+        if w in verb_entries:
+            if s < MIN_VERB_NOUN_SUPPORT:
+                continue
+            f = verb_entries[w] + f
+        else:
+            f = default_noun_flags(registry, w, f)
+        if not f:
+            continue
+        entries[w] = f
+        support[w] = s
+        n_nouns += 1
+    # A word that another lemma derives is an inflected form (házak, foga),
+    # not a lemma: its own flags would derive forms that do not exist.
+    noun_an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+    for w in sorted(support):
+        if w not in noun_heads and w not in verb_entries and noun_an.roots(w) - {w}:
+            del entries[w]
+            del support[w]
+            n_nouns -= 1
     log("nouns with flags: %d" % n_nouns)
 
     derived = derived_lemmas(registry, verb_entries, evidence)
     for w, f in sorted(derived.items()):
         old = entries.get(w, "")
         entries[w] = old + "".join(x for x in f if x not in old)
-        support[w] = max(support.get(w, 0), 3)
+        support[w] = max(support.get(w, 0), 4)
     log("derived lemmas: %d" % len(derived))
 
     # Bound stems of stem alternations, forbidden as words of their own.
@@ -253,8 +319,6 @@ def build_entries(attested, headwords, corpus_words, log=print):
     log("bound stems: %d" % len(bound))
 
     # Verbal prefixes, the superlative and the compound flag.
-    # (-en adverbs look like the superessive of front nouns: néven.)
-    adverb_flags = {registry.flag_of[n] for n in ("adv-an", "adv-ul", "adv-ül")}
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     prefixed, superlative = prefix_support(an, evidence)
     for w in sorted(entries):
@@ -264,9 +328,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
             extra += flags.VERB_PREFIX_FLAG
         if superlative[w] >= 1:
             extra += flags.SUPERLATIVE_FLAG
-        if w not in bound and w not in verb_entries and \
-                assign.can_compound(w, f, w in noun_heads, support.get(w, 0),
-                                    any(x in adverb_flags for x in f)):
+        if w not in bound and (w not in verb_entries or w in support) and \
+                assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
             extra += flags.COMPOUND_FLAG
         entries[w] = f + extra
 

@@ -71,6 +71,11 @@ class Registry:
                              [("", pre, ".") for pre in p.VERB_PREFIXES])
         self.rules.add_block("PFX", SUPERLATIVE_FLAG, True,
                              [("", pre, ".") for pre in p.SUPERLATIVE_PREFIXES])
+        # Every word that stands in compounds also takes the short first
+        # parts (alkönyvtár, főmenü), which COMPOUNDMIN keeps out of the
+        # compound analysis; the block carries the compound flag.
+        self.rules.add_block("PFX", COMPOUND_FLAG, True,
+                             [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS])
 
     def family(self, name):
         return [v for v in self.variants if v.family == name]

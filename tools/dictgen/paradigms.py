@@ -34,7 +34,8 @@ HARMONIES = (BACK_HARMONY, FRONT_HARMONY, ROUNDED_HARMONY)
 # Case endings; each attaches to a bare stem, a plural or a possessive.
 CASES = [m("bAn"), m("bA"), m("bÓl"), m("rA"), m("rÓl"), m("nÁl"), m("tÓl"),
          m("nAk"), m("hOz"), m("ig"), m("ért"), m("n", "On"), m("=Al"),
-         m("=Á"), m("ként", lengthens=False), m("kor", lengthens=False), m("é")]
+         m("=Á"), m("ként", lengthens=False), m("kor", lengthens=False),
+         m("nként", "Onként"), m("é")]
 ACCUSATIVE_AFTER_SUFFIX = m("t", "At")
 
 
@@ -184,12 +185,13 @@ def possessive_rules(linking, with_j):
 
 
 def adverb_rules(ending):
-    """-an/-en and -ul/-ül adverbs: gyorsan, drágán, hasonlóan, szépen,
-    magyarul."""
+    """-an/-en and -ul/-ül adverbs: gyorsan, hasonlóan, szépen, magyarul.
+    (drágán and similar look like the superessive, which the case endings
+    give.)"""
     if ending == "an":
-        return [("", "an", "[óúi]"), ("", "an", CONSONANT_CLASS), ("a", "án", "a")]
+        return [("", "an", "[óúi]"), ("", "an", CONSONANT_CLASS)]
     if ending == "en":
-        return [("", "en", "[őűi]"), ("", "en", CONSONANT_CLASS), ("e", "én", "e")]
+        return [("", "en", "[őűi]"), ("", "en", CONSONANT_CLASS)]
     return [("", ending, CONSONANT_CLASS)]
 
 
@@ -319,6 +321,7 @@ def _diff(tail, word, cond, tail_strip):
 # --- prefixes ------------------------------------------------------------------
 
 VERB_PREFIXES = [
+    "felül", "fölül", "alul", "létre", "köré", "közbe", "végbe", "elé",
     "meg", "el", "fel", "föl", "le", "be", "ki", "át", "rá", "vissza", "össze",
     "szét", "hozzá", "oda", "ide", "alá", "elő", "utána", "végig", "újra",
     "körül", "túl", "mellé", "közé", "bele", "neki", "fölé", "felé", "mögé",
@@ -327,3 +330,6 @@ VERB_PREFIXES = [
     "tönkre", "újjá", "szembe", "együtt", "benn", "bent", "kívül", "mellett",
 ]
 SUPERLATIVE_PREFIXES = ["leg", "legesleg"]
+# First parts of compounds that are shorter than the shortest compound part:
+# sub-, main, self-, pseudo-, new.
+SHORT_COMPOUND_PARTS = ["al", "fő", "ön", "ál", "új"]

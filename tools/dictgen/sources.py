@@ -99,6 +99,20 @@ def read_headwords():
     return result
 
 
+def read_gloss_words():
+    """The English words of the glosses (lower case), for telling English
+    words in Hungarian text apart in the evaluation."""
+    data_path = os.path.join(FREEDICT_DIR, "freedict-hun-eng.dict.dz")
+    with gzip.open(data_path, "rb") as f:
+        data = f.read().decode("utf-8", "replace")
+    words = set()
+    for line in data.split("\n"):
+        if "/" in line:  # headword lines carry a pronunciation
+            continue
+        words.update(w.lower() for w in re.findall(r"[A-Za-z]+", line))
+    return words
+
+
 # --- running text ----------------------------------------------------------
 
 _ROFF_ESCAPES = [

@@ -39,12 +39,30 @@ NOT_PROSE = ("man/man7/ascii", "man/man7/iso", "man/man7/latin",
              "mo/xkeyboard-config")
 
 
-def is_foreign_token(word):
-    """Single letters, all-capital abbreviations and words with letters
-    outside the Hungarian alphabet are counted apart."""
-    if len(word) < 2 or (word.isupper() and len(word) > 1):
-        return True
-    return any(ch not in text.HUNGARIAN_LETTERS and ch != "-" for ch in word.lower())
+def foreign_test(hungarian_words):
+    """Returns a test for tokens that are counted apart: single letters,
+    all-capital abbreviations, words with letters outside the Hungarian
+    alphabet or without a vowel (command names), and English words: those
+    of the glosses of the Hungarian-English dictionary, with their -s, -ed
+    and -ing forms, unless they are Hungarian words as well."""
+    english = sources.read_gloss_words()
+
+    def is_english(w):
+        for suffix in ("", "s", "es", "ed", "d", "ing"):
+            if w.endswith(suffix) and w[:len(w) - len(suffix)] in english:
+                return True
+        return False
+
+    def test(word):
+        low = word.lower()
+        if len(word) < 2 or (word.isupper() and len(word) > 1):
+            return True
+        if any(ch not in text.HUNGARIAN_LETTERS and ch != "-" for ch in low):
+            return True
+        if not any(ch in text.LOWER_VOWELS for ch in low):
+            return True
+        return is_english(low) and low not in hungarian_words
+    return test
 
 
 def run(lexorn, path):
@@ -108,7 +126,8 @@ def false_alarms(lexorn, tmp, docs):
     reported, elapsed = run(lexorn, path)
     counts = collections.Counter(t for t in tokens if t in reported)
     flagged = sum(counts.values())
-    hu_tokens = [t for t in tokens if not is_foreign_token(t)]
+    is_foreign = foreign_test(hungarian_words())
+    hu_tokens = [t for t in tokens if not is_foreign(t)]
     hu_flagged = sum(1 for t in hu_tokens if t in reported)
     return {
         "hungarian_tokens": len(hu_tokens),
@@ -121,7 +140,14 @@ def false_alarms(lexorn, tmp, docs):
         "words_per_second": len(tokens) / elapsed,
         "seconds": elapsed,
         "top": counts.most_common(),
-    }, tokens, reported
+    }, tokens, reported, is_foreign
+
+
+def hungarian_words():
+    """Lower-case attested forms and headwords."""
+    words = {w.lower() for w in sources.read_attested_words(os.path.join(
+        os.path.dirname(HERE), "dictgen", "cache"))}
+    return words | {w.lower() for w in sources.read_headwords()}
 
 
 def misspelling_cases(tokens, reported, count, seed):
@@ -131,12 +157,7 @@ def misspelling_cases(tokens, reported, count, seed):
     for a, b in zip(tokens, tokens[1:]):
         if a in accepted and b in accepted:
             pairs.add((a, b))
-    real = set()
-    for w in sources.read_attested_words(os.path.join(
-            os.path.dirname(HERE), "dictgen", "cache")):
-        real.add(w.lower())
-    real |= {w.lower() for w in sources.read_headwords()}
-    real |= set(tokens)
+    real = hungarian_words() | set(tokens)
     accepted_set = set(accepted)
     return misspell.make_cases(accepted, pairs, count, seed,
                                lambda w: w in real or w in accepted_set)
@@ -193,7 +214,7 @@ def main(argv):
     held = [(n, t) for n, t in held if not n.startswith(NOT_PROSE)]
     with tempfile.TemporaryDirectory() as tmp:
         start = startup_time(args.lexorn, tmp)
-        fa, tokens, reported = false_alarms(args.lexorn, tmp, held)
+        fa, tokens, reported, is_foreign = false_alarms(args.lexorn, tmp, held)
         cases = misspelling_cases(tokens, reported, args.cases, args.seed)
         table, misses, per_second = score_misspellings(args.lexorn, tmp, cases)
 
@@ -201,7 +222,8 @@ def main(argv):
     print("start-up on an empty file: %.3f s" % start)
     print("false alarms: %.1f per 1000 tokens (%d tokens, %d distinct words)" % (
         fa["false_alarms_per_1000"], fa["flagged_tokens"], fa["distinct_flagged"]))
-    print("  without single letters, capitals-only and non-Hungarian letters:"
+    print("  Hungarian tokens only (no single letters, abbreviations, command"
+          " names, English words):"
           " %.1f per 1000 (%d of %d tokens)" % (
               fa["hungarian_false_alarms_per_1000"], fa["hungarian_flagged"],
               fa["hungarian_tokens"]))
@@ -222,7 +244,8 @@ def main(argv):
     if args.flagged:
         with open(args.flagged, "w", encoding="utf-8") as f:
             for w, n in fa["top"]:
-                f.write("%d\t%s\t%s\n" % (n, w, ", ".join(reported[w][:5])))
+                f.write("%d\t%s\t%s\t%s\n" % (n, w, "foreign" if is_foreign(w) else "",
+                                              ", ".join(reported[w][:5])))
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
             json.dump({"startup_seconds": start, "false_alarms": {
