@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "affix/affix_rules.h"
 #include "affix/test_fixture.h"
@@ -214,6 +215,17 @@ TEST(CompoundTest, WordsWithManySplitsFinish) {
   EXPECT_NE(accepted, "-");
 }
 
+TEST(CompoundTest, RestReachedAgainWithFewerSyllables) {
+  // "bx" is the prefixed form of "aax" (two syllables), "bxc" a table word
+  // that counts as two parts. Both reach the rest "df" as the third part,
+  // first with two syllables counted (too many), then with none.
+  AffixFixture fixture(
+      "COMPOUNDMIN 1\nCOMPOUNDFLAG Y\nCOMPOUNDWORD 2 y\nCOMPOUNDSYLLABLE 1\n"
+      "PFX P Y 1\nPFX P aa b .\n",
+      "aax/YP\nc/Y\nd/Y\nf/Y\nbxc/Yy\n");
+  EXPECT_EQ(fixture.compound("bxcdf"), "f");
+}
+
 // The last-match state as text.
 std::string lastMatchOf(const AffixRules& rules) {
   auto text = [](const char* s) { return s ? std::string(s) : std::string("-"); };
@@ -235,22 +247,32 @@ TEST(CompoundTest, ReusedLevelsGiveTheSameResultsAndState) {
     for (unsigned n = 1 + next(maxLength); n > 0; --n) text += "abe"[next(3)];
     return text;
   };
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 150; ++round) {
     std::string words;
-    for (int w = 0; w < 14; ++w) words += randomText(4) + "/" + flagSets[next(12)] + "\n";
+    std::vector<std::string> roots;
+    for (int w = 0; w < 14; ++w) {
+      roots.push_back(randomText(4));
+      words += roots.back() + "/" + flagSets[next(12)] + "\n";
+    }
+    // Prefixes with strip strings make a root's syllables differ from its
+    // surface, so one rest is reached with different counts.
     std::string affix =
         "COMPOUNDMIN " + std::to_string(1 + next(2)) +
-        "\nCOMPOUNDFLAG Y\nCOMPOUNDFIRST F\nCOMPOUNDLAST L\nCOMPOUNDWORD 3 y\n"
-        "COMPOUNDSYLLABLE " + std::to_string(2 + next(4)) +
+        "\nCOMPOUNDFLAG Y\nCOMPOUNDFIRST F\nCOMPOUNDLAST L\nCOMPOUNDWORD " +
+        std::to_string(2 + next(2)) + " y\nCOMPOUNDSYLLABLE " + std::to_string(2 + next(4)) +
         " ae\nSYLLABLENUM k\nREP 1\nREP " + randomText(2) + " " + randomText(2) +
-        "\nPFX P Y 1\nPFX P 0 " + randomText(2) + " .\nSFX S Y 2\nSFX S 0 " + randomText(2) +
-        " .\nSFX S 0 s .\nSFX k Y 1\nSFX k 0 " + randomText(1) + " .\n";
+        "\nPFX P Y 3\nPFX P 0 " + randomText(3) + " .\nPFX P " + randomText(2) + " " +
+        randomText(3) + " .\nPFX P " + randomText(1) + " 0 .\nSFX S Y 2\nSFX S 0 " +
+        randomText(2) + " .\nSFX S 0 s .\nSFX k Y 1\nSFX k 0 " + randomText(1) + " .\n";
     AffixFixture memo(affix, words);
     AffixFixture fresh(affix, words);
     ASSERT_EQ(memo.messages, "");
     fresh.rules().setCompoundMemoForTesting(false);
     for (int w = 0; w < 30; ++w) {
-      std::string word = randomText(14);
+      // Mostly chains of roots, so that many splits get deep.
+      std::string word;
+      for (unsigned n = 2 + next(5); n > 0; --n) word += roots[next(roots.size())];
+      if (next(2) == 0) word += randomText(2);
       for (int maxWords : {100, 2, 0}) {
         SCOPED_TRACE(affix + words + word);
         EXPECT_EQ(memo.compound(word, maxWords), fresh.compound(word, maxWords));
