@@ -216,7 +216,20 @@ def _verb_rows(kind, ik):
         rows = _SIBILANT_ROWS + _T_ROWS + [(_PLAIN_NOT_T, "r"), ("cs", "cs")]
     if ik:
         return [(c + "ik", t) for c, t in rows]
-    return rows
+    return _not_ik(rows)
+
+
+def _not_ik(rows):
+    """Keeps plain verb rows off -ik verbs: a consonant class that admits a
+    final k is split into the class without k and "[^i]k"."""
+    out = []
+    for cond, tail in rows:
+        if cond.startswith("[^") and cond.endswith("]") and "k" not in cond:
+            out.append((cond[:-1] + "k]", tail))
+            out.append(("[^i]k", "ak"))
+        else:
+            out.append((cond, tail))
+    return out
 
 
 def _verb_rules(seqs_plain, seqs_ik, kind, harmony):
@@ -246,6 +259,8 @@ def present_rules(harmony, linking):
         end = "ik" if ik else ""
         sibilant = [(c + end, t) for c, t in _SIBILANT_ROWS]
         other = [(c + end, t) for c, t in ((_PLAIN_CONSONANT, "r"), ("cs", "cs"))]
+        if not ik:
+            other = _not_ik(other)
         # -ol/-el/-öl in the second person after a sibilant, -sz elsewhere.
         out += rules_for(_seqs(*(common + [first, "Ol"])), lambda s: sibilant,
                          harmony, end)

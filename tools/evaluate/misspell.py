@@ -140,9 +140,14 @@ def make_cases(words, pairs, count, seed, is_real_word):
     cases, seen = [], set()
     kinds = [k for k, _ in ERRORS] + ["joined"]
     attempts = 0
+    skip = 0  # kinds given up on for the current case: they found nothing
+    failures = 0
     while len(cases) < count and attempts < count * 50:
         attempts += 1
-        kind = kinds[len(cases) % len(kinds)]
+        if failures >= 50:
+            skip, failures = skip + 1, 0
+        kind = kinds[(len(cases) + skip) % len(kinds)]
+        failures += 1
         if kind == "joined":
             if not pairs:
                 continue
@@ -157,4 +162,5 @@ def make_cases(words, pairs, count, seed, is_real_word):
             continue
         seen.add(bad)
         cases.append((kind, bad, good))
+        failures = 0
     return cases

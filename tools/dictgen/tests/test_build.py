@@ -1,0 +1,156 @@
+"""The build's choices: harmony and sound rules, flag assignment from
+attested forms, bound stems, and the affix model against the checker's
+condition syntax."""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import affixmodel  # noqa: E402
+import analyser  # noqa: E402
+import assign  # noqa: E402
+import build  # noqa: E402
+import flags  # noqa: E402
+import hungarian  # noqa: E402
+
+REGISTRY = flags.Registry()
+
+
+class SoundRulesTest(unittest.TestCase):
+    def test_stem_harmony(self):
+        for word, expected in [
+                ("ház", "B"), ("kert", "F"), ("bőr", "R"), ("sofőr", "R"),
+                ("papír", "B"), ("kávé", "B"), ("függvény", "F"),
+                ("fűszer", "F"), ("víz", "BF"), ("cél", "BF")]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, "".join(hungarian.stem_harmonies(word)))
+
+    def test_doubling_and_imperative(self):
+        for word, doubled, imperative in [
+                ("ház", "házz", "házj"), ("rész", "réssz", "résszj"),
+                ("toll", "toll", "tollj"), ("autó", "autóv", "autój"),
+                ("olvas", "olvass", "olvass"), ("tanít", "tanítt", "taníts"),
+                ("lát", "látt", "láss"), ("fest", "festt", "fess"),
+                ("választ", "választt", "válassz"), ("ért", "értt", "érts")]:
+            with self.subTest(word=word):
+                self.assertEqual(doubled, hungarian.double_final(word))
+                if word in ("olvas", "tanít", "lát", "fest", "választ", "ért"):
+                    self.assertEqual(imperative, hungarian.imperative_stem(word))
+
+    def test_alternate_stems(self):
+        for lemma, stems in [("bokor", ["bokr"]), ("torony", ["torny"]),
+                             ("víz", ["viz"]), ("madár", ["madar"]),
+                             ("tó", ["tav", "tov"]), ("kert", [])]:
+            with self.subTest(lemma=lemma):
+                self.assertEqual(stems, assign.alternate_stems(lemma))
+
+
+class ConditionTest(unittest.TestCase):
+    """The model reads conditions exactly as the checker does."""
+
+    def test_positions(self):
+        for cond, word_ok, word_bad, n in [
+                (".", "bármi", None, 0),
+                ("[^kt]", "ház", "kert", 1),
+                ("[lnrz]d", "kard", "kapd", 2),
+                ("[bdgj-nrtyz][dglrz]ik", "-lik", "klik", 4),
+                ("a[b", "ka", None, 1),  # the open group is dropped
+        ]:
+            with self.subTest(cond=cond):
+                parsed = affixmodel.parse_condition(cond)
+                self.assertEqual(n, len(parsed))
+                rules = affixmodel.RuleSet()
+                rules.add_block("SFX", "A", True, [("", "x", cond)])
+                self.assertEqual([word_ok + "x"], rules.suffix_forms(word_ok, "A"))
+                if word_bad:
+                    self.assertEqual([], rules.suffix_forms(word_bad, "A"))
+
+    def test_closing_bracket_alone_allows_nothing(self):
+        rules = affixmodel.RuleSet()
+        rules.add_block("SFX", "A", True, [("", "x", "a]")])
+        self.assertEqual([], rules.suffix_forms("ka", "A"))
+
+    def test_stem_must_outlast_the_strip(self):
+        rules = affixmodel.RuleSet()
+        rules.add_block("SFX", "A", True, [("a", "á", "a")])
+        self.assertEqual([], rules.suffix_forms("a", "A"))
+        self.assertEqual(["fá"], rules.suffix_forms("fa", "A"))
+
+
+def counts_for(evidence, candidates):
+    return assign.support_counts(REGISTRY.rules, set(evidence), set(candidates))
+
+
+class AssignTest(unittest.TestCase):
+    def test_attested_linking_vowel_wins(self):
+        evidence = ["házak", "házakat", "házakban", "házat", "házban", "házhoz",
+                    "botok", "botokat", "botot", "botban", "bothoz"]
+        a = assign.Assigner(REGISTRY, counts_for(evidence, ["ház", "bot"]))
+        names = lambda w: {REGISTRY.variant_of[x].name for x in a.noun_flags(w)}
+        self.assertLessEqual({"plural-a", "acc-a", "case-B"}, names("ház"))
+        self.assertLessEqual({"plural-o", "acc-o", "case-B"}, names("bot"))
+        self.assertNotIn("plural-o", names("ház"))
+
+    def test_unattested_word_gets_no_flags(self):
+        a = assign.Assigner(REGISTRY, counts_for(["házban"], ["ház"]))
+        self.assertEqual("", a.noun_flags("ház"))
+
+    def test_plural_implies_case_endings(self):
+        a = assign.Assigner(REGISTRY, counts_for(["fájlok"], ["fájl"]))
+        names = {REGISTRY.variant_of[x].name for x in a.noun_flags("fájl")}
+        self.assertEqual({"plural-o", "case-B"}, names)
+
+    def test_verb_class_from_forms(self):
+        evidence = ["mondtam", "mondott", "mondta", "mondani", "mondana",
+                    "mondanak", "mondasz"]
+        a = assign.Assigner(REGISTRY, counts_for(evidence, ["mond"]))
+        names = {REGISTRY.variant_of[x].name for x in a.verb_flags("mond")}
+        self.assertIn("past-B-ott3", names)
+        self.assertIn("cond-B1", names)
+        self.assertIn("present-B1", names)
+
+    def test_compound_flag(self):
+        for lemma, headword, support, expected in [
+                ("könyvtár", True, 0, True),
+                ("fájl", False, 5, True),
+                ("fájl", False, 2, False),
+                ("kör", True, 2, False),     # short words need more evidence
+                ("kör", True, 9, True),
+                ("gyorsan", True, 9, False),  # adverb
+                ("üres", True, 9, False),     # adjective
+                ("Budapest", True, 9, False),
+                ("e-mail", True, 9, False)]:
+            with self.subTest(lemma=lemma, support=support):
+                self.assertEqual(expected, assign.can_compound(
+                    lemma, "A", headword, support))
+
+
+class BoundStemTest(unittest.TestCase):
+    def test_forbidden_stem_serves_only_its_forms(self):
+        fl = REGISTRY.flag_of
+        entries = {"bokor": fl["case-B"],
+                   "bokr": build.FORBIDDEN_FLAG + fl["plural-o"] + fl["acc-o"]}
+        an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
+        for word, expected in [("bokor", True), ("bokorban", True),
+                               ("bokrok", True), ("bokrot", True),
+                               ("bokrokban", True), ("bokr", False),
+                               ("bokorok", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, an.derives(word))
+
+
+class NoiseTest(unittest.TestCase):
+    def test_accent_poor(self):
+        words = {"házak", "hazak", "kerek", "kerék", "irás", "írás",
+                 "almája", "almaja", "álmát", "almát"}
+        self.assertEqual({"hazak", "almaja"},
+                         build.accent_poor(words, frozenset({"kerek"})))
+        self.assertEqual({"hazak", "almaja", "irás", "almát"},
+                         build.accent_poor(words, frozenset({"kerek"}), strict=True))
+
+
+if __name__ == "__main__":
+    unittest.main()
