@@ -1,3 +1,5 @@
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -221,14 +223,22 @@ TEST(AffixParserTest, RuleFieldsFromARow) {
 }
 
 TEST(AffixParserTest, MissingArchiveReportsOnlyTheFailure) {
-  std::string path = std::string(std::getenv("LEXORN_BINARY_DIR") ? std::getenv("LEXORN_BINARY_DIR")
-                                                                  : ".") +
-                     "/no-such-file";
+  std::string path = std::string(LEXORN_BINARY_DIR) + "/no-such-file";
   testing::internal::CaptureStderr();
   AffixRules rules("hu.aff", nullptr, path.c_str());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "Failure loading aff file hu.aff\n");
   EXPECT_EQ(rules.ruleCount(), 0u);
   EXPECT_EQ(rules.compoundMin(), 3);
+}
+
+TEST(AffixParserTest, ShippedAffixDataLoadsSilently) {
+  std::ifstream file(std::string(LEXORN_SOURCE_DIR) + "/data/hu.aff", std::ios::binary);
+  if (!file) GTEST_SKIP() << "no data/hu.aff";
+  std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  AffixFixture fixture(text, "");
+  EXPECT_EQ(fixture.messages, "");
+  EXPECT_GT(fixture.rules().ruleCount(), 0u);
+  EXPECT_NE(fixture.rules().getCompoundFlag(), 0);
 }
 
 }  // namespace
