@@ -7,8 +7,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 #include <optional>
 #include <utility>
 #include <string>
@@ -18,6 +21,30 @@
 #include "archive/resource_archive.h"
 #include "dictionary/word_table.h"
 #include "engine/suggester.h"
+
+// Counts every allocation of the process, so that the benchmark can report
+// how many one suggestion run makes (the list, the stored copies, and what
+// the affix searches allocate).
+namespace {
+std::atomic<int64_t> allocationCount{0};
+}  // namespace
+
+void* operator new(size_t size) {
+  allocationCount.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+// GCC sees free() of memory from operator new, which is what these
+// replacements are meant to do.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace lexorn {
 namespace {
@@ -128,6 +155,7 @@ void BM_SuggestMisspelt(benchmark::State& state) {
   size_t next = 0;
   int64_t suggestions = 0;
   SuggestionList list;
+  const int64_t allocationsBefore = allocationCount.load();
   for (auto _ : state) {
     const int count =
         dict.suggester->generateSuggestions(words[next].c_str(), list);
@@ -138,6 +166,9 @@ void BM_SuggestMisspelt(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["suggestions_per_word"] = benchmark::Counter(
       static_cast<double>(suggestions) / state.iterations());
+  state.counters["allocations_per_word"] = benchmark::Counter(
+      static_cast<double>(allocationCount.load() - allocationsBefore) /
+      state.iterations());
   state.counters["sample_words"] = static_cast<double>(words.size());
 }
 BENCHMARK(BM_SuggestMisspelt)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMicrosecond);
