@@ -10,22 +10,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-struct Case {
-  const char* name;
-  const char* affix;
-  Words words;
-  std::string word;
-  SuggestionList expected;
-};
-
-void expectSuggestions(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SuggesterFixture fixture(c.affix, c.words);
-    EXPECT_EQ(fixture.suggest(c.word), c.expected);
-  }
-}
-
 // Each dictionary holds words that only the generator under test reaches, so
 // the list shows that generator's candidate order.
 TEST(EditGeneratorsTest, CandidateOrder) {

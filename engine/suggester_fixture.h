@@ -1,8 +1,9 @@
 #ifndef LEXORN_ENGINE_SUGGESTER_FIXTURE_H_
 #define LEXORN_ENGINE_SUGGESTER_FIXTURE_H_
 
-// Test helper: a Suggester over a small dictionary built from affix text and
-// a list of words, the way the checker builds one from its archive.
+// Test helpers: a Suggester over a small dictionary built from affix text and
+// a list of words, the way the checker builds one from its archive, and a
+// table runner that compares the whole suggestion list for each case.
 
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 #include "affix/affix_rules.h"
 #include "dictionary/word_table.h"
 #include "engine/suggester.h"
+#include "gtest/gtest.h"
 
 namespace lexorn {
 
@@ -49,6 +51,23 @@ class SuggesterFixture {
   std::unique_ptr<AffixRules> rules_;
   std::unique_ptr<Suggester> suggester_;
 };
+
+// One fixture dictionary, one misspelt word and the full list it must give.
+struct SuggestionCase {
+  const char* name;
+  const char* affix;
+  std::vector<std::string> words;
+  std::string word;
+  SuggestionList expected;
+};
+
+inline void expectSuggestions(const std::vector<SuggestionCase>& cases) {
+  for (const SuggestionCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    SuggesterFixture fixture(c.affix, c.words);
+    EXPECT_EQ(fixture.suggest(c.word), c.expected);
+  }
+}
 
 }  // namespace lexorn
 

@@ -12,23 +12,6 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// One fixture dictionary, one misspelt word and the full list it must give.
-struct Case {
-  const char* name;
-  const char* affix;
-  Words words;
-  std::string word;
-  SuggestionList expected;
-};
-
-void expectSuggestions(const std::vector<Case>& cases) {
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SuggesterFixture fixture(c.affix, c.words);
-    EXPECT_EQ(fixture.suggest(c.word), c.expected);
-  }
-}
-
 TEST(CheckCandidateTest, ValuesByHowTheWordIsFound) {
   SuggesterFixture fixture(
       "COMPOUNDFLAG Y\n"
