@@ -11,6 +11,7 @@ namespace lexorn {
 struct WordEntry {
   int16_t wordLength = 0;
   int16_t flagCount = 0;        // bytes in `flags`; 0 when there are none
+  uint32_t hash = 0;            // wordHash(word), compared before the bytes
   const char* word = nullptr;   // NUL-terminated; nullptr marks an empty slot
   const char* flags = nullptr;  // NUL-terminated one-byte flags, or nullptr
                                 // when the line had no '/'

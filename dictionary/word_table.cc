@@ -113,10 +113,18 @@ const char* WordTable::storeString(const char* text, size_t length) {
 
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
-  const WordEntry* entry = &slots_[wordHash(word) % static_cast<uint32_t>(slotCount_)];
+  uint32_t hash = wordHash(word);
+  const WordEntry* entry = &slots_[hash % static_cast<uint32_t>(slotCount_)];
   if (entry->word == nullptr) return nullptr;
+  // Chains can be long: the hash lets an accented letter among the first
+  // four bytes wipe out the letters before it, so whole word families share
+  // a slot. The stored hash and length rule most entries out cheaply.
+  size_t length = std::strlen(word);
   for (; entry != nullptr; entry = entry->next) {
-    if (std::strcmp(entry->word, word) == 0) return entry;
+    if (entry->hash == hash && static_cast<size_t>(entry->wordLength) == length &&
+        std::memcmp(entry->word, word, length) == 0) {
+      return entry;
+    }
   }
   return nullptr;
 }
@@ -124,11 +132,16 @@ const WordEntry* WordTable::lookup(const char* word) const {
 int WordTable::insert(const char* word, int wordLength, const char* flags, int flagCount) {
   if (slotCount_ == 0) return 0;
   WordEntry fresh;
-  fresh.wordLength = static_cast<int16_t>(wordLength);
+  (void)wordLength;
   fresh.flagCount = static_cast<int16_t>(flagCount);
-  fresh.word = storeString(word, std::strlen(word));
+  size_t length = std::strlen(word);
+  // The stored length is the word's own, whatever the caller passed, since
+  // lookup() relies on it.
+  fresh.wordLength = static_cast<int16_t>(length);
+  fresh.hash = wordHash(word);
+  fresh.word = storeString(word, length);
   fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
-  WordEntry* slot = &slots_[wordHash(word) % static_cast<uint32_t>(slotCount_)];
+  WordEntry* slot = &slots_[fresh.hash % static_cast<uint32_t>(slotCount_)];
   if (slot->word == nullptr) {
     *slot = fresh;
     return 0;
