@@ -212,6 +212,20 @@ void BM_EdgeTestOfEveryRule(benchmark::State& state) {
 }
 BENCHMARK(BM_EdgeTestOfEveryRule)->Unit(benchmark::kMillisecond);
 
+// Start-up share of the affix rules: unpacking the entry, parsing every
+// block, sorting and linking the index.
+void BM_LoadAffixRules(benchmark::State& state) {
+  WordTable& table = dictionary().table;
+  size_t rules = 0;
+  for (auto _ : state) {
+    AffixRules loaded("hu.aff", &table, LEXORN_EXECUTABLE);
+    rules = loaded.ruleCount();
+    benchmark::DoNotOptimize(rules);
+  }
+  state.counters["rules"] = static_cast<double>(rules);
+}
+BENCHMARK(BM_LoadAffixRules)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace lexorn
 
