@@ -66,7 +66,9 @@ class AffixRules {
   unsigned char getForbiddenFlag() const;          // 0 when not set
 
   // Searches. Each answers with an entry of the word table or nullptr, and
-  // leaves the last-match state that analyseCompound() reads.
+  // leaves the last-match state that analyseCompound() reads. `length` is
+  // always the string length of `word`. Words and stems that do not fit a
+  // 104-byte stem buffer are not derived.
 
   // The table's entry for `word`, or nullptr (also without a table).
   const WordEntry* findWord(const char* word) const;
@@ -87,10 +89,13 @@ class AffixRules {
   const WordEntry* stripAffixes(const char* word, int length);
 
   // Compound analysis: the entry of the last part of the first admissible
-  // split of `word` into parts that carry `compoundFlag`, or nullptr.
-  // `wordCount` and `syllableCount` are what the levels above counted (0 at
-  // the top); a further level of parts is tried only while fewer than
-  // `maxWordCount` parts were counted.
+  // split of `word` into parts that carry `compoundFlag`, or nullptr. Splits
+  // are tried from the shortest first part on; for each, the rest as a table
+  // word, then as an affixed word, then as further parts. `wordCount` and
+  // `syllableCount` are what the levels above counted (0 at the top); a
+  // further level of parts is tried only while fewer than `maxWordCount`
+  // parts were counted. A rest reached again through other splits is not
+  // analysed again, so the time stays polynomial in the word length.
   const WordEntry* analyseCompound(const char* word, int length,
                                    unsigned char compoundFlag, int wordCount,
                                    int syllableCount, int maxWordCount);
