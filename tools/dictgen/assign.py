@@ -102,6 +102,15 @@ class Assigner:
                 extra.append(fl["plural-" + link])
             elif accs and accs[0] != "acc-t":
                 extra.append(fl["plural-" + accs[0][4:]])
+        if "acc" not in names and not vowel_final and lemma[-1] not in "lrnszjy":
+            # Stems that end in other consonants take the accusative with the
+            # linking vowel of their plural or possessive (fejezetek,
+            # fejezetem: fejezetet).
+            for x in chosen:
+                name = self.registry.variant_of[x].name
+                if name.startswith(("plural-", "poss-")):
+                    extra.append(fl["acc-" + name.split("-")[1][0]])
+                    break
         if "poss" not in names and vowel_final:
             extra.append(fl["poss-%sj" % ("a" if link == "o" else link)])
         return "".join(chosen + extra)

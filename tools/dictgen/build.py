@@ -21,6 +21,7 @@ from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
 import flags  # noqa: E402
 import hungarian  # noqa: E402
+import irregular  # noqa: E402
 import paradigms  # noqa: E402
 import sources  # noqa: E402
 import text  # noqa: E402
@@ -85,7 +86,7 @@ def accent_poor(words, protected, strict=False):
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
-MIN_FOUND_VERB_SUPPORT = 4  # attested forms for a verb that is no headword
+MIN_FOUND_VERB_SUPPORT = 3  # attested forms for a verb that is no headword
 MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
 
 # Endings that make a noun or adjective of a sure paradigm, and the flags
@@ -196,7 +197,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     wellformed = [w for w in attested if clean.is_wellformed(w)]
     corpus = {w for w in corpus_words if clean.is_wellformed(w)}
     protected = frozenset(w for w in headwords if clean.is_wellformed(w)) | \
-        frozenset(corpus)
+        frozenset(corpus) | irregular.IRREGULAR_FORMS
 
     # Evidence: lower-case forms of attested words (all-capitals headings
     # left out) and of the development text, without unaccented copies.
@@ -208,10 +209,11 @@ def build_entries(attested, headwords, corpus_words, log=print):
     verbs = {w for w, is_verb in headwords.items()
              if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w}
     head_verbs = set(verbs)
-    # Verbs of possibility (-hat/-het) conjugate like other verbs.
+    # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
+    # like other verbs.
     for v in sorted(verbs):
         stem = v[:-2] if v.endswith("ik") else v
-        for suffix in ("hat", "het"):
+        for suffix in ("hat", "het", "tat", "tet"):
             if stem + suffix in evidence:
                 verbs.add(stem + suffix)
     # Verbs that the headwords lack: those made with -ódik/-ődik from a known
@@ -337,14 +339,22 @@ def build_entries(attested, headwords, corpus_words, log=print):
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
     rest += [w for w in sorted(protected & set(headwords)) if w not in entries]
+    rest += [w for w in sorted(irregular.IRREGULAR_FORMS) if not an.derives(w)]
     rest = sorted(set(rest))
     known = set(entries) | set(rest)
     poor = accent_poor(known, protected)
-    kept = [w for w in rest if w not in poor]
+    # A web form that no lemma derives and that is one usual slip away from
+    # a form that a lemma does derive is taken for that slip (állak next to
+    # állnak, levéleket next to leveleket).
+    rest_set = set(rest)
+    derived_forms = {w for w in cleaned if w not in rest_set} | set(entries)
+    slips = {w for w in rest if w not in protected and w not in poor and
+             not clean.near_spellings(w).isdisjoint(derived_forms)}
+    kept = [w for w in rest if w not in poor and w not in slips]
     for w in kept:
         entries[w] = ""
-    log("flat words: %d (dropped %d unaccented copies)" % (len(kept),
-                                                           len(rest) - len(kept)))
+    log("flat words: %d (dropped %d unaccented copies, %d slips)" % (
+        len(kept), len(poor & set(rest)), len(slips)))
     return entries, registry
 
 

@@ -106,3 +106,39 @@ def clean_attested(words, protected=frozenset()):
     ws = drop_case_copies(ws)
     ws = drop_unaccented_copies(ws, protected)
     return sorted(set(ws))
+
+
+_LENGTH_PAIRS = {"a": "á", "á": "a", "e": "é", "é": "e", "i": "í", "í": "i",
+                 "o": "óöő", "ó": "oöő", "ö": "őoó", "ő": "öoó", "u": "úüű",
+                 "ú": "uüű", "ü": "űuú", "ű": "üuú"}
+_DIGRAPHS = ("sz", "zs", "cs", "gy", "ny", "ly", "ty")
+
+
+def near_spellings(word):
+    """The words one usual slip away from `word`: another accent or vowel
+    length, a letter doubled or a double one made single (digraphs as a
+    whole), j for ly and back, two neighbours swapped. A word with an extra
+    letter is not taken for a slip: too many real words are another word
+    plus a letter (matematikai, matematika)."""
+    out = set()
+    n = len(word)
+    for i, ch in enumerate(word):
+        for other in _LENGTH_PAIRS.get(ch, ""):
+            out.add(word[:i] + other + word[i + 1:])
+        if i + 1 < n and word[i + 1] == ch:
+            out.add(word[:i] + word[i + 1:])        # a doubled letter made single
+        out.add(word[:i] + ch + word[i:])           # a letter doubled
+        if i + 1 < n and word[i] != word[i + 1]:
+            out.add(word[:i] + word[i + 1] + word[i] + word[i + 2:])
+        if ch == "j":
+            out.add(word[:i] + "ly" + word[i + 1:])
+        if word.startswith("ly", i):
+            out.add(word[:i] + "j" + word[i + 2:])
+        for d in _DIGRAPHS:
+            if word.startswith(d, i):
+                if i > 0 and word[i - 1] == d[0]:
+                    out.add(word[:i - 1] + word[i:])
+                else:
+                    out.add(word[:i] + d[0] + word[i:])
+    out.discard(word)
+    return out

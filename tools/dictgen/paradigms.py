@@ -110,7 +110,10 @@ def _starts_with_doubling(seq):
 # --- nouns and adjectives ----------------------------------------------------
 
 def bare_case_rules(harmony):
-    seqs = [[c] for c in CASES]
+    """The case endings on the bare stem, and the adjectives in -beli and
+    -kori (háttérbeli, gyermekkori), which only the bare stem takes."""
+    seqs = [[c] for c in CASES] + [[m("beli", lengthens=False)],
+                                   [m("kori", lengthens=False)]]
     return rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
                                                 harmony), harmony)
 
@@ -248,7 +251,7 @@ def present_rules(harmony, linking):
     and -va. `linking`: mondasz, mondotok, mondanak."""
     lk = "A" if linking else ""
     common = ["Unk", "OtOk" if linking else "tOk", lk + "nAk", "Om", "Od",
-              "JUk", "Ó", "vA", "vÁn", lk + "lAk"]
+              "JUk", "Ó", "vA", "vÁn", lk + "lAk", "AndÓ"]
     if harmony == BACK_HARMONY:
         common += ["JA", "JÁtOk", "JÁk"]
     else:

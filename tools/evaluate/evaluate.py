@@ -129,7 +129,12 @@ def false_alarms(lexorn, tmp, docs):
     is_foreign = foreign_test(hungarian_words())
     hu_tokens = [t for t in tokens if not is_foreign(t)]
     hu_flagged = sum(1 for t in hu_tokens if t in reported)
+    accented = [t for t in tokens if any(ch in "áéíóöőúüű" for ch in t.lower())]
+    accented_flagged = sum(1 for t in accented if t in reported)
     return {
+        "accented_tokens": len(accented),
+        "accented_flagged": accented_flagged,
+        "accented_false_alarms_per_1000": 1000.0 * accented_flagged / max(1, len(accented)),
         "hungarian_tokens": len(hu_tokens),
         "hungarian_flagged": hu_flagged,
         "hungarian_false_alarms_per_1000": 1000.0 * hu_flagged / max(1, len(hu_tokens)),
@@ -227,6 +232,9 @@ def main(argv):
           " %.1f per 1000 (%d of %d tokens)" % (
               fa["hungarian_false_alarms_per_1000"], fa["hungarian_flagged"],
               fa["hungarian_tokens"]))
+    print("  tokens with an accented letter (surely Hungarian): %.1f per 1000"
+          " (%d of %d tokens)" % (fa["accented_false_alarms_per_1000"],
+                                 fa["accented_flagged"], fa["accented_tokens"]))
     print("words per second (held-out text): %.0f" % fa["words_per_second"])
     print("misspellings per second (with suggestions): %.1f" % per_second)
     print("%-18s %6s %9s %9s %9s" % ("error", "cases", "detected", "among", "first"))

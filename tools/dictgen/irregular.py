@@ -1,0 +1,37 @@
+"""Forms of the irregular verbs, which no paradigm flag spells out: they are
+always listed, and never taken for slips of other words."""
+
+_FORMS = """
+vagyok vagy van vagyunk vagytok vannak voltam voltál volt voltunk voltatok
+voltak volna lenne lennék lennél lennénk lennétek lennének legyen legyek légy
+legyél legyünk legyetek legyenek lenni levő lévő lennie lenniük
+leszek leszel lesz leszünk lesztek lesznek lett lettem lettél lettünk
+lettetek lettek
+megyek mész megy megyünk mentek mennek ment mentem mentél mentünk mentetek
+menj menjen menjek menjünk menjetek menjenek menni menne mennék mennie menő
+jövök jössz jön jövünk jöttök jönnek jött jöttem jöttél jöttünk jöttetek
+jöttek jöjj jöjjön jöjjek jöjjünk jöjjetek jöjjenek jönni jönne jönnék jövő
+gyere gyertek
+teszek teszel tesz teszünk tesztek tesznek tett tettem tettél tettünk
+tettetek tettek teszem teszed teszi tesszük teszitek teszik tegyen tegyek
+tegyél tegyünk tegyetek tegyenek tegye tegyük tegyék tenni tenne tenné téve
+veszek veszel vesz veszünk vesztek vesznek vett vettem vettél vettünk
+vettetek vettek veszem veszed veszi vesszük veszitek veszik vegyen vegyek
+vegyél vegyünk vegyetek vegyenek vegye vegyük vegyék venni venne venné véve
+viszek viszel visz viszünk visztek visznek vitt vittem vittél vittünk
+vittetek vittek viszem viszed viszi visszük viszitek viszik vigyen vigyek
+vigyél vigyünk vigyetek vigyenek vigye vigyük vigyék vinni vinne vinné
+hiszek hiszel hisz hiszünk hisztek hisznek hitt hittem hittél hittünk
+hittetek hittek hiszem hiszed hiszi hisszük hiszik higgyen higgyek higgye
+hinni hinne
+eszem eszel eszik eszünk esztek esznek evett ettem ettél ettünk ettetek
+ettek eszi esszük eszik egyen egyek egyél együnk egyetek egyenek egye enni
+enne
+iszom iszol iszik iszunk isztok isznak ivott ittam ittál ittunk ittatok
+ittak issza isszuk isszák igyon igyak igyál igyunk igyatok igyanak inni
+inna
+alszom alszol alszik alszunk alszotok alszanak aludt aludtam aludtál
+aludtunk aludtatok aludtak aludjon aludni aludna
+"""
+
+IRREGULAR_FORMS = frozenset(_FORMS.split())
