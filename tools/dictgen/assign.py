@@ -16,7 +16,7 @@ from flags import COMPOUND_FLAG, NOUN_FAMILIES, VERB_FAMILIES
 # Least number of attested forms a variant must derive to be given.
 MIN_SUPPORT = {"case": 2, "acc": 1, "plural": 1, "plural2": 1, "poss": 2,
                "adv": 1, "adj": 1,
-               "present": 2, "past": 2, "cond": 1, "imp": 1}
+               "present": 1, "past": 1, "cond": 1, "imp": 1}
 
 
 def support_counts(rules, evidence, candidates):
@@ -116,6 +116,9 @@ class Assigner:
         return "".join(chosen + extra)
 
     def verb_flags(self, lemma, min_total=1):
+        """The best verb flags over the harmonies of the stem; the families
+        that the evidence does not decide take the regular variant of the
+        stem's shape (see default_verb_variant)."""
         stem = lemma[:-2] if lemma.endswith("ik") and len(lemma) > 3 else lemma
         best_total, best_flags = min_total - 1, ""
         for harmony in hungarian.stem_harmonies(stem):
@@ -125,6 +128,9 @@ class Assigner:
                 if b:
                     total += b[0]
                     chosen.append(b[1])
+                else:
+                    chosen.append(self.registry.flag_of[
+                        default_verb_variant(stem, fam, harmony)])
             if total > best_total:
                 best_total, best_flags = total, "".join(chosen)
         return best_flags
@@ -144,6 +150,26 @@ class Assigner:
 # adjective or adverb and a noun: such words get no compound flag.
 _NOT_COMPOUNDING = ("an", "en", "ul", "ül", "talan", "telen", "tlan", "tlen",
                     "i", "ú", "ű", "os", "es", "ös", "as", "tt", "ható", "hető")
+
+
+def default_verb_variant(stem, family, harmony):
+    """The usual variant for a verb stem: a linking vowel after two
+    consonants and after -ít (mondani, tanítani); past -t after l, r, n, j
+    and y (várt), -ott throughout after -ít and two consonants other than
+    those (tanított), else -ott in the third person only (olvasott)."""
+    cons, _ = hungarian.final_consonant(stem)
+    two = len(stem) >= 2 and stem[-1] not in hungarian.VOWELS and \
+        stem[:-len(cons) or None][-1:] not in hungarian.VOWELS
+    linking = stem.endswith("ít") or two
+    if family == "present":
+        return "present-%s%d" % (harmony, linking)
+    if family == "cond":
+        return "cond-%s%d" % (harmony, linking)
+    if family == "imp":
+        return "imp-" + harmony
+    if stem[-1:] in "lrnjy" and not two:
+        return "past-%s-t" % harmony
+    return "past-%s-%s" % (harmony, "ott" if linking else "ott3")
 
 
 def can_compound(lemma, flags, is_noun_headword, support):

@@ -86,7 +86,7 @@ def accent_poor(words, protected, strict=False):
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
-MIN_FOUND_VERB_SUPPORT = 3  # attested forms for a verb that is no headword
+MIN_FOUND_VERB_SUPPORT = 2  # attested forms for a verb that is no headword
 MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
 
 # Endings that make a noun or adjective of a sure paradigm, and the flags
@@ -206,8 +206,12 @@ def build_entries(attested, headwords, corpus_words, log=print):
     evidence -= accent_poor(evidence, {w.lower() for w in protected})
     cased_evidence = {w for w in set(wellformed) | corpus if w != w.lower()}
 
+    # A headword is taken for a verb when a gloss says "to ..." and the
+    # word ends in -ik or its infinitive is attested (a gloss such as "to
+    # the end" does not make a verb of vég).
     verbs = {w for w, is_verb in headwords.items()
-             if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w}
+             if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w
+             and (w.endswith("ik") or any(w + s in evidence for s in ("ni", "ani", "eni")))}
     head_verbs = set(verbs)
     # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
     # like other verbs.
@@ -221,8 +225,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     found_verbs = set()
     for v in sorted(verbs):
         if not v.endswith("ik"):
-            for suffix in ("ódik", "ődik"):
-                found_verbs.add(v + suffix)
+            harmony = hungarian.stem_harmonies(v)[0]
+            found_verbs.add(v + ("ódik" if harmony == hungarian.BACK_HARMONY else "ődik"))
     for w in evidence:
         for inf in ("ni", "ani", "eni", "ott", "ett", "ött"):
             if w.endswith(inf) and len(w) > len(inf) + 2:
@@ -231,15 +235,16 @@ def build_entries(attested, headwords, corpus_words, log=print):
                     continue
                 found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
     found_verbs -= verbs
-    noun_heads = {w for w, is_verb in headwords.items()
-                  if not is_verb and clean.is_wellformed(w)}
+    noun_heads = {w for w in headwords if w not in verbs and clean.is_wellformed(w)}
     cleaned = clean.clean_attested(attested, protected)
 
     counts = assign.support_counts(rules, evidence, verbs | found_verbs)
     assigner = Assigner(registry, counts)
     entries = {}
     for v in sorted(verbs | found_verbs):
-        need = 1 if v in verbs or v.endswith(("ódik", "ődik")) else MIN_FOUND_VERB_SUPPORT
+        need = 1 if v in verbs else MIN_FOUND_VERB_SUPPORT
+        if v.endswith(("ódik", "ődik")) and v[:-4] in verbs:
+            need = 0  # made from nearly every verb, with the regular paradigm
         f = assigner.verb_flags(v, need)
         if f:
             entries[v] = f
