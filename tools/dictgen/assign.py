@@ -73,6 +73,15 @@ class Assigner:
         for harmony in hungarian.stem_harmonies(lemma):
             total, chosen = 0, []
             for fam in NOUN_FAMILIES:
+                if fam == "acc":
+                    # Each attested accusative is a real form: könyvtárat
+                    # and könyvtárt may both be given.
+                    for flag, var in self._families[fam]:
+                        n = self.counts.get((lemma, flag), 0)
+                        if n:
+                            total += n
+                            chosen.append(flag)
+                    continue
                 b = self._best(lemma, fam, (harmony,))
                 if b:
                     total += b[0]

@@ -290,14 +290,6 @@ def build_entries(attested, headwords, corpus_words, log=print):
         entries[w] = f
         support[w] = s
         n_nouns += 1
-    # A word that another lemma derives is an inflected form (házak, foga),
-    # not a lemma: its own flags would derive forms that do not exist.
-    noun_an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
-    for w in sorted(support):
-        if w not in noun_heads and w not in verb_entries and noun_an.roots(w) - {w}:
-            del entries[w]
-            del support[w]
-            n_nouns -= 1
     log("nouns with flags: %d" % n_nouns)
 
     derived = derived_lemmas(registry, verb_entries, evidence)
@@ -306,6 +298,21 @@ def build_entries(attested, headwords, corpus_words, log=print):
         entries[w] = old + "".join(x for x in f if x not in old)
         support[w] = max(support.get(w, 0), 4)
     log("derived lemmas: %d" % len(derived))
+
+    # A word that another lemma derives is an inflected form (házak, foga),
+    # not a lemma: its own flags would derive forms that do not exist.
+    # The checker stops at the first derivation it finds, so such a word
+    # would also hide the real lemma from compounds (azonosítók+at hides
+    # azonosító+kat).
+    n_removed = 0
+    noun_an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+    for w in sorted(support):
+        if w not in noun_heads and w not in verb_entries and w not in derived and \
+                noun_an.roots(w) - {w}:
+            del entries[w]
+            del support[w]
+            n_removed += 1
+    log("inflected forms without flags: %d" % n_removed)
 
     # Bound stems of stem alternations, forbidden as words of their own.
     bound = set()
