@@ -235,6 +235,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
                     continue
                 found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
     found_verbs -= verbs
+    # A headword that is no verb is a noun (végett and helyett are no
+    # verb forms of vég and hely).
+    found_verbs -= set(headwords)
     noun_heads = {w for w in headwords if w not in verbs and clean.is_wellformed(w)}
     cleaned = clean.clean_attested(attested, protected)
 
