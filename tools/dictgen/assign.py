@@ -15,7 +15,7 @@ from flags import COMPOUND_FLAG, NOUN_FAMILIES, VERB_FAMILIES
 
 # Least number of attested forms a variant must derive to be given.
 MIN_SUPPORT = {"case": 2, "acc": 1, "plural": 1, "plural2": 1, "poss": 2,
-               "adv": 1, "adj": 1,
+               "adv": 1, "adj": 1, "adjs": 2,
                "present": 1, "past": 1, "cond": 1, "imp": 1}
 
 

@@ -14,7 +14,8 @@ COMPOUND_FLAG = "Y"
 VERB_PREFIX_FLAG = "V"
 SUPERLATIVE_FLAG = "L"
 
-_POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"]
+_POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"
+         "+&%@^*~="]
 
 Variant = collections.namedtuple("Variant", "family name harmony rules")
 
@@ -35,6 +36,10 @@ def _variants():
     for h in (p.BACK_HARMONY, p.FRONT_HARMONY):
         v.append(Variant("plural2", "plural2-" + h, h, p.vowel_plural_rules(h)))
         v.append(Variant("adj", "adj-i-" + h, h, p.adjective_i_rules(h)))
+    for x, h in (("", "B"), ("", "F"), ("o", "B"), ("a", "B"), ("e", "F"),
+                 ("ö", "R")):
+        v.append(Variant("adjs", "adj-s-%s%s" % (x or "V", h), h,
+                         p.s_adjective_rules(x, h)))
     for e in ("an", "en", "ul", "ül"):
         v.append(Variant("adv", "adv-" + e, None, p.adverb_rules(e)))
     for h in p.HARMONIES:
@@ -50,7 +55,7 @@ def _variants():
     return v
 
 
-NOUN_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj")
+NOUN_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj", "adjs")
 VERB_FAMILIES = ("present", "past", "cond", "imp")
 
 
