@@ -54,6 +54,16 @@ struct PrefixRule {
   const PrefixRule* nextIfUnmatched = nullptr;
 };
 
+// The last stem that one suffix search looked up. Rules of one list that
+// share an append string and a strip string build the same stem from a
+// word (they differ in condition and flag), so only the first of them pays
+// for the table lookup.
+struct StemMemo {
+  int base = -1;                  // bytes of the word kept in the stem
+  std::string_view strip;         // what was put after them
+  const WordEntry* entry = nullptr;
+};
+
 // A suffix rule: removes `append` from the end of a word and puts `strip`
 // there to get the stem.
 struct SuffixRule {
@@ -68,8 +78,9 @@ struct SuffixRule {
   // `prefixRule`: the block must allow cross products and the stem must
   // carry the prefix rule's flag too. Does not check that `append` lies at
   // the end of the word: the caller has.
+  // `memo`, when given, is shared by the calls of one search on one word.
   const WordEntry* matchWord(const char* word, int length, int crossMode,
-                             const PrefixRule* prefixRule) const;
+                             const PrefixRule* prefixRule, StemMemo* memo = nullptr) const;
 
   std::string append;
   std::string strip;

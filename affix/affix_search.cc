@@ -60,7 +60,7 @@ const WordEntry* PrefixRule::matchWord(const char* word, int length, int crossAl
 }
 
 const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMode,
-                                       const PrefixRule* prefixRule) const {
+                                       const PrefixRule* prefixRule, StemMemo* memo) const {
   // Only rules of a block marked for cross products combine with a prefix.
   if (crossMode == 1 && crossProduct == 0) return nullptr;
   // A word too long for the stem buffer is not derived by any suffix rule.
@@ -71,19 +71,26 @@ const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMo
   if (stemLength < conditionCount) return nullptr;
   if (stemLength >= kStemBufferSize) return nullptr;
 
-  // The stem: the word without the append string, then strip.
-  char stem[kStemBufferSize];
-  std::memcpy(stem, word, base);
-  std::memcpy(stem + base, strip.data(), stripLength);
-  stem[stemLength] = '\0';
-
-  // Condition positions are matched against the stem's last bytes.
-  const char* tail = stem + stemLength - conditionCount;
+  // The stem is the word's first `base` bytes followed by strip. Condition
+  // positions are matched against its last bytes, read in place: most rules
+  // fail here, so the stem is only built for those that pass.
   for (int k = conditionCount - 1; k >= 0; --k) {
-    if (!conditions.allows(k, static_cast<unsigned char>(tail[k]))) return nullptr;
+    int i = stemLength - conditionCount + k;
+    unsigned char c = static_cast<unsigned char>(i < base ? word[i] : strip[i - base]);
+    if (!conditions.allows(k, c)) return nullptr;
   }
 
-  const WordEntry* entry = owner->findWord(stem);
+  const WordEntry* entry;
+  if (memo != nullptr && memo->base == base && memo->strip == std::string_view(strip)) {
+    entry = memo->entry;
+  } else {
+    char stem[kStemBufferSize];
+    std::memcpy(stem, word, base);
+    std::memcpy(stem + base, strip.data(), stripLength);
+    stem[stemLength] = '\0';
+    entry = owner->findWord(stem);
+    if (memo != nullptr) *memo = StemMemo{base, strip, entry};
+  }
   if (entry == nullptr || !entry->hasFlag(flag)) return nullptr;
   if (crossMode == 1 && !entry->hasFlag(prefixRule->flag)) return nullptr;
   return entry;
@@ -127,11 +134,13 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
   // append string ends the word, which is tested in place instead of
   // reversing the word.
   const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(word[length - 1]));
+  StemMemo memo;
   while (rule != nullptr) {
     if (rule->appendLength <= length &&
         std::memcmp(word + length - rule->appendLength, rule->append.data(),
                     rule->appendLength) == 0) {
-      if (const WordEntry* entry = rule->matchWord(word, length, crossMode, prefixRule)) {
+      if (const WordEntry* entry =
+              rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;
         lastSuffixReversedAppend_ = rule->reversedAppend.c_str();
         return entry;
