@@ -276,6 +276,22 @@ def build_entries(attested, headwords, corpus_words, log=print):
                                         {w for w in nouns if w != w.lower()}))
     assigner = Assigner(registry, counts)
 
+    # A candidate that is one usual slip from a headword or from a far
+    # better attested lemma is that slip (kifelyezés, lyel, jell).
+    attested_total = collections.Counter()
+    for (stem, _), n in counts.items():
+        attested_total[stem] += n
+    slip_lemmas = set()
+    for w in sorted(nouns):
+        if w in noun_heads or w != w.lower():
+            continue
+        for near in clean.near_spellings(w):
+            if near in headwords or attested_total[near] > 2 * attested_total[w] + 2:
+                slip_lemmas.add(w)
+                break
+    nouns -= slip_lemmas
+    log("lemma candidates taken for slips: %d" % len(slip_lemmas))
+
     n_nouns = 0
     support = {}
     for w in sorted(nouns):
