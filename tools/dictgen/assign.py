@@ -181,10 +181,28 @@ def default_verb_variant(stem, family, harmony):
     return "past-%s-%s" % (harmony, "ott" if linking else "ott3")
 
 
+# Function words, pronouns, numerals and postpositions: never part of a
+# compound, but often wrongly written together with the next word.
+NON_COMPOUNDING_WORDS = frozenset("""
+a az egy és vagy hogy nem is ha akkor mint mert de meg már még csak sem
+nincs van volt lehet kell ez ezt azt amely amelyek ami amit aki minden más
+mely pedig így úgy itt ott majd után előtt között szerint alatt felett
+fölött mellett nélkül helyett miatt együtt ebben abban erre arra ezek azok
+mind sok több néhány nagyon tehát ezért azért valamint illetve ahol amikor
+mindig soha sőt viszont ugyanis például számos másik második első harmadik
+egyéb összes saját ilyen olyan milyen mindegyik bármely bármi semmi valami
+valaki senki mindenki egész kevés keresztül kívül belül hanem vagyis azaz
+mégis továbbá szintén újra ismét amelyik melyik mikor hol honnan hová
+ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
+""".split())
+
+
 def can_compound(lemma, flags, is_noun_headword, support):
     """Nouns of three letters or more stand in compounds: headwords, and
     words whose paradigm is attested with at least three forms."""
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma:
+        return False
+    if lemma in NON_COMPOUNDING_WORDS:
         return False
     if lemma.endswith(_NOT_COMPOUNDING):
         return False

@@ -158,12 +158,12 @@ def hungarian_words():
 def misspelling_cases(tokens, reported, count, seed):
     accepted = sorted({t for t in tokens if t not in reported and t.islower()
                        and t.isalpha() and len(t) >= 4})
+    accepted_set = set(accepted)
     pairs = set()
     for a, b in zip(tokens, tokens[1:]):
-        if a in accepted and b in accepted:
+        if a in accepted_set and b in accepted_set and misspell.wrongly_joined(a, b):
             pairs.add((a, b))
     real = hungarian_words() | set(tokens)
-    accepted_set = set(accepted)
     return misspell.make_cases(accepted, pairs, count, seed,
                                lambda w: w in real or w in accepted_set)
 

@@ -114,6 +114,32 @@ def neighbour(word, rng):
     return word[:i] + rng.choice(NEIGHBOURS[word[i]]) + word[i + 1:]
 
 
+# Two neighbouring words written as one make a misspelling when the first
+# cannot start a compound: a function word, or a word with an inflection or
+# an adjective ending. Two nouns written as one are mostly a correct
+# compound in Hungarian (parancs mód -> parancsmód), so such pairs are not
+# used.
+FUNCTION_WORDS = frozenset("""
+a az egy és vagy hogy nem is ha akkor mint mert de meg már még csak sem
+nincs van volt lehet kell ez ezt azt amely amelyek ami amit aki minden más
+mely pedig így úgy itt ott majd után előtt között szerint alatt felett
+mellett nélkül helyett miatt együtt ebben abban erre arra ezek azok mind sok
+több néhány nagyon tehát ezért azért valamint illetve ahol amikor mindig
+soha is sőt viszont ugyanis például alább fenti alábbi""".split())
+# Inflections and adjective endings; single letters are left out, since
+# many nouns end in them (adat, lista, kapcsolás).
+NON_COMPOUNDING_ENDINGS = (
+    "ban", "ben", "ba", "be", "ból", "ből", "ra", "re", "ról", "ről", "nak",
+    "nek", "val", "vel", "hoz", "hez", "höz", "tól", "től", "nál", "nél",
+    "ni", "ja", "je", "ott", "ett", "ött", "ót", "őt", "át", "ét", "at", "et",
+    "ot", "öt", "ai", "ei", "ak", "ek", "ok", "ök", "ik", "an", "en", "ul",
+    "ül", "os", "es", "ös", "ú", "ű", "si", "ti", "li")
+
+
+def wrongly_joined(first, second):
+    return first in FUNCTION_WORDS or first.endswith(NON_COMPOUNDING_ENDINGS)
+
+
 ERRORS = [
     ("accent", drop_accent), ("vowel-length", vowel_length),
     ("consonant-length", consonant_length), ("j-ly", j_ly), ("swap", swap),

@@ -122,7 +122,8 @@ class AssignTest(unittest.TestCase):
                 ("gyorsan", True, 9, False),  # adverb
                 ("üres", True, 9, False),     # adjective
                 ("Budapest", True, 9, False),
-                ("e-mail", True, 9, False)]:
+                ("e-mail", True, 9, False),
+                ("vagy", True, 99, False)]:  # function word
             with self.subTest(lemma=lemma, support=support):
                 self.assertEqual(expected, assign.can_compound(
                     lemma, "A", headword, support))
