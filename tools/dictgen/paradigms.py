@@ -168,22 +168,18 @@ def adjective_i_rules(harmony):
 
 def s_adjective_rules(linking, harmony):
     """Adjectives in -s made from nouns (hiba: hibás, jel: jeles, bőr:
-    bőrös), with their plural, accusative, adverb, comparative and the
-    common cases. `linking` '' is for vowel-final stems (lengthened)."""
+    bőrös), with their plural, accusative, adverb, comparative, a few
+    cases and the noun in -ság/-ség. `linking` '' is for vowel-final stems
+    (lengthened)."""
     head = m("s", None) if not linking else m(None, linking + "s")
-    tails = [None, m("Ak", lengthens=False), m("At", lengthens=False),
-             m("An", lengthens=False), m("Abb", lengthens=False),
-             m("nAk"), m("=Al"), m("ként", lengthens=False), m("sÁg")]
-    seqs = [[head] + ([t] if t else []) for t in tails]
-    seqs = [[s_ for s_ in seq] for seq in seqs]
+    ness = "ság" if harmony == BACK_HARMONY else "ség"
+    tails = [m("Ak", lengthens=False), m("At", lengthens=False),
+             m("An", lengthens=False), m("Abb", lengthens=False), m("nAk"),
+             m("=Al"), m("ként", lengthens=False), m(ness, lengthens=False)]
+    seqs = [[head]] + [[head, t] for t in tails]
     vowel_final = not linking
-    rows = lambda s: _noun_rows(vowel_final, not vowel_final, False, harmony)
-    out = []
-    for seq in seqs:
-        if seq[-1].vowel == "sÁg":
-            seq = [head, m(None, "ság" if harmony == BACK_HARMONY else "ség")]
-        out += rules_for([seq], rows, harmony)
-    return _dedupe(out)
+    return rules_for(seqs, lambda s: _noun_rows(vowel_final, not vowel_final,
+                                                False, harmony), harmony)
 
 
 def possessive_rules(linking, with_j):

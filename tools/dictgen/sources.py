@@ -11,7 +11,6 @@ Sources (Debian packages):
   Hungarian message catalogues under /usr/share/locale/hu/LC_MESSAGES
 """
 
-import base64
 import gzip
 import hashlib
 import os
