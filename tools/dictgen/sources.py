@@ -155,6 +155,8 @@ def roff_to_text(source):
             if parts[0] in ("IP", "TP", "HP"):
                 continue
         line = _BOLD_SPAN.sub(" ", line)
+        # What is left of an option after its bold name: --size=MÉRET.
+        line = line.replace("=", " ")
         for pattern, repl in _ROFF_ESCAPES:
             line = pattern.sub(repl, line)
         lines.append(line)
