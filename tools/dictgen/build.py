@@ -102,6 +102,9 @@ _SURE_PARADIGMS = [
 ]
 
 
+SURE_NOUN_ENDINGS = ("ció", "zió", "ás", "és", "itás", "ság", "ség", "izmus")
+
+
 def default_noun_flags(registry, word, flags_now):
     """Adds the flags of a sure paradigm (see _SURE_PARADIGMS)."""
     if len(word) < 5 or word != word.lower():
@@ -308,6 +311,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
             continue
         entries[w] = f
         support[w] = s
+        if w.endswith(SURE_NOUN_ENDINGS):
+            support[w] = max(s, 4)  # a sure noun stands in compounds
         n_nouns += 1
     log("nouns with flags: %d" % n_nouns)
 
