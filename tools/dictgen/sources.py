@@ -26,13 +26,22 @@ FREEDICT_DIR = "/usr/share/dictd"
 MAN_DIR = "/usr/share/man/hu"
 LOCALE_DIR = "/usr/share/locale/hu/LC_MESSAGES"
 
-# Catalogues that are not used at all: the desktop-toolkit translations are
-# excluded by the project's source policy, and the ISO code lists are lists of
-# names rather than text.
-EXCLUDED_CATALOGUE_PREFIXES = (
-    "gtk", "glib", "gdk", "gsettings-desktop", "at-spi", "gnome", "libreoffice",
-    "lilypond", "iso_",
-)
+# The message catalogues read, a fixed list so that other installed packages
+# do not change the output. Left out: the desktop-toolkit translations (by
+# the project's source policy) and the ISO code lists (names, not text).
+CATALOGUES = [
+    "Linux-PAM", "PackageKit", "adduser", "appstream", "apt", "avahi", "bash",
+    "coreutils", "diffutils", "dpkg", "e2fsprogs", "findutils",
+    "gettext-runtime", "gnupg2", "gprof", "grep", "gstreamer-1.0",
+    "libapt-pkg6.0", "libc", "libidn2", "man-db-gnulib", "mc", "polkit-1",
+    "psmisc", "python-apt", "sed", "shadow", "shared-mime-info",
+    "software-properties", "systemd", "tar", "util-linux", "wget-gnulib",
+    "wget", "xdg-user-dirs", "xkeyboard-config", "xz",
+]
+# The packages whose Hungarian manual pages are read (manpages-hu and the
+# pages that a few base packages ship themselves).
+MAN_PACKAGES = ["manpages-hu", "dpkg", "passwd", "login", "mc-data"]
+DPKG_INFO = "/var/lib/dpkg/info"
 
 
 def _tessdata_file():
@@ -195,23 +204,33 @@ def message_to_text(msg):
 def read_documents():
     """Returns [(name, text)] for every running-text document, sorted."""
     docs = []
+    # Only the pages of the listed packages, when dpkg can tell which those
+    # are.
+    own = None
+    for package in MAN_PACKAGES:
+        for arch in ("", ":amd64", ":all"):
+            path = os.path.join(DPKG_INFO, package + arch + ".list")
+            if os.path.exists(path):
+                with open(path, encoding="utf-8") as f:
+                    own = (own or set()) | {line.strip() for line in f}
     for root, _, files in os.walk(MAN_DIR):
         for name in files:
             path = os.path.join(root, name)
+            if own is not None and path not in own:
+                continue
             opener = gzip.open if name.endswith(".gz") else open
             with opener(path, "rb") as f:
                 raw = f.read().decode("utf-8", "replace")
             docs.append(("man/" + os.path.relpath(path, MAN_DIR),
                          roff_to_text(raw)))
-    if os.path.isdir(LOCALE_DIR):
-        for name in os.listdir(LOCALE_DIR):
-            if not name.endswith(".mo"):
-                continue
-            if name.startswith(EXCLUDED_CATALOGUE_PREFIXES):
-                continue
-            msgs = read_mo(os.path.join(LOCALE_DIR, name))
-            docs.append(("mo/" + name,
-                         "\n".join(message_to_text(m) for m in msgs)))
+    for catalogue in CATALOGUES:
+        path = os.path.join(LOCALE_DIR, catalogue + ".mo")
+        if not os.path.exists(path):
+            raise FileNotFoundError(
+                path + " is missing; install the packages that data/README.md lists")
+        msgs = read_mo(path)
+        docs.append(("mo/" + catalogue + ".mo",
+                     "\n".join(message_to_text(m) for m in msgs)))
     docs.sort()
     return docs
 
