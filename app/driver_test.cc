@@ -194,6 +194,28 @@ TEST_F(DriverTest, Suggestions) {
   for (const Case& c : cases) EXPECT_EQ(checkText(c.text, &program).out, c.out) << c.text;
 }
 
+// A forbidden word is rejected by the checker; the suggester must not
+// offer it back either (the accent generator's first candidate is the word
+// itself), or the hyphen test would take the word for its own suggestion
+// and accept it without a report.
+TEST_F(DriverTest, ForbiddenWordsAreReported) {
+  std::string program =
+      makeProgram("lexorn-forbidden", "SET ISO8859-2\nFORBIDDENWORD !\nACCENT \xE1 a\n",
+                  "3\nadt/!\nfa\nalma\n");
+  struct Case {
+    const char* text;
+    const char* out;
+  } cases[] = {
+      {"adt\n", "adt\t\n"},
+      {"Adt\n", "Adt\t\n"},
+      {"ADT\n", "ADT\t\n"},
+      {"ad-t\n", "ad-t\t\n"},
+      {"adtfa\n", "adtfa\t\n"},  // nor is it half of a two-word suggestion
+      {"almafa\n", "almafa\talma fa, \n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(checkText(c.text, &program).out, c.out) << c.text;
+}
+
 TEST_F(DriverTest, StartUpErrors) {
   RunResult noArgument = run(*plain_, {});
   EXPECT_EQ(noArgument.status, 1);

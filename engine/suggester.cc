@@ -73,6 +73,14 @@ int Suggester::checkCandidate(const char* candidate, int length) {
   // with suffixes). Only then can a compound-flagged entry give 3.
   bool direct = true;
   const WordEntry* entry = rules_->findWord(candidate);
+  // A listed word whose first flag is the FORBIDDENWORD flag is refused at
+  // once, as the checker refuses it: offered back as a correction, it would
+  // also let the driver take a rejected word for its own suggestion.
+  const unsigned char forbidden = rules_->getForbiddenFlag();
+  if (entry != nullptr && forbidden != 0 && entry->flagCount > 0 &&
+      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+    return 0;
+  }
   if (entry == nullptr) entry = rules_->stripPrefixes(candidate, length, 1);
   if (entry == nullptr) {
     direct = false;

@@ -48,7 +48,7 @@ class Suggester {
   int generateSuggestions(const char* word, SuggestionList& out);
 
   // Whether `candidate` (NUL-terminated, `length` bytes) is a word:
-  //   0  not acceptable;
+  //   0  not acceptable (a listed word that is forbidden included);
   //   1  found, and either the entry lacks the COMPOUNDFLAG or none is set;
   //   2  found only through affix stripping, with the COMPOUNDFLAG;
   //   3  found as written or through a prefix, with the COMPOUNDFLAG; or, in

@@ -21,7 +21,8 @@ TEST(CheckCandidateTest, ValuesByHowTheWordIsFound) {
       "PFX P 0 un .\n"
       "SFX S Y 1\n"
       "SFX S 0 s .\n",
-      {"do/PSY", "go/PS", "bad/X"});
+      {"do/PSY", "go/PS", "bad/X", "hat/SY", "hats/X",
+       "nox/SX"});
   const struct {
     const char* candidate;
     int value;
@@ -33,7 +34,12 @@ TEST(CheckCandidateTest, ValuesByHowTheWordIsFound) {
       {"go", 1},     // no compound flag on the entry
       {"ungo", 1},
       {"gos", 1},
-      {"bad", 1},    // the forbidden flag does not matter here
+      // A word listed as forbidden is no correction, even when an affix
+      // rule derives it from another root; in second place the flag does
+      // not forbid.
+      {"bad", 0},
+      {"hats", 0},
+      {"nox", 1},
       {"dodo", 0},   // compounds count only in a second pass
       {"xyz", 0},
       {"", 0},
