@@ -54,6 +54,34 @@ TEST(AffixSearchTest, Derivations) {
   }
 }
 
+TEST(AffixSearchTest, SuffixRulesSharingAnEndingEachTestTheirOwnStem) {
+  // Rules of one list with the same append string are tried one after the
+  // other on the same word; each must be judged on its own strip string,
+  // condition and flag, whatever the rule before it looked up.
+  AffixFixture fixture(
+      "SFX W N 1\nSFX W 0 ok .\n"
+      "SFX X N 1\nSFX X e ok .\n"      // read later, so tried first: stem ends in e
+      "SFX Q N 1\nSFX Q 0 ek l\n"
+      "SFX R N 1\nSFX R 0 ek .\n"      // same stem as Q, other flag
+      "SFX C N 1\nSFX C ag in [lr]ag\n",  // condition spans word and strip
+      "tan/W\ntane/W\nhal/Q\nkalag/C\nkakag/C\n");
+  ASSERT_EQ(fixture.messages, "");
+  const struct {
+    const char* word;
+    const char* root;
+  } cases[] = {
+      {"tanok", "tan"},    // X's stem "tane" lacks X; W looks up "tan", not "tane"
+      {"halek", "hal"},    // R finds hal without its flag; Q still takes it
+      {"kalin", "kalag"},  // l from the word, a and g from the strip
+      {"kakin", "-"},      // k fails the first position
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fixture.strip(c.word), c.root) << c.word;
+  }
+  EXPECT_EQ(fixture.strip("halek"), "hal");
+  EXPECT_EQ(fixture.rules().lastSuffixFlag(), 'Q');
+}
+
 TEST(AffixSearchTest, StemsThatDoNotFitTheStemBufferAreNotDerived) {
   std::string a102(102, 'a');
   AffixFixture fixture("SFX A N 1\nSFX A 0 k .\nPFX R N 1\nPFX R xx y .\n",
