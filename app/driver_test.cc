@@ -133,6 +133,7 @@ TEST_F(DriverTest, CutsWordsAndReportsEachOnce) {
       {"hyphen joins across lines", "qq-\nww\n", "qq-ww\t\n"},
       {"digits skipped while pending", "qq- 1990 ww\n", "qq-ww\t\n"},
       {"second pending drops first", "aa- bb- cc\n", "bb-cc\t\n"},
+      {"pending waits across skipped tokens", "qq- ,, -x 12\n\r\n\nww\n", "qq-ww\t\n"},
       {"leading hyphen skipped, trailing never checked", "xx -yy zz-", "xx\t\n"},
       {"inner hyphen kept", "e-mail x-y\n", "x-y\t\n"},
       {"apostrophe cuts", "xx'yy\n", "xx\t\nyy\t\n"},
@@ -161,6 +162,13 @@ TEST_F(DriverTest, LongLineArrivesInPieces) {
   std::string text(4090, ' ');
   text += "qwerasdf\n";
   EXPECT_EQ(checkText(text).out, "qwer\t\nasdf\t\n");
+
+  // A pending word and a token that together pass 4096 bytes: the joined
+  // word is cut to 4096 bytes.
+  std::string pending = std::string(4000, 'q') + "-";
+  std::string joined = pending + std::string(200, 'w');
+  EXPECT_EQ(checkText(pending + "\n" + joined.substr(pending.size()) + "\n").out,
+            joined.substr(0, 4096) + "\t\n");
 }
 
 TEST_F(DriverTest, LearningDirective) {
