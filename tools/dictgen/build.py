@@ -24,6 +24,7 @@ import hungarian  # noqa: E402
 import irregular  # noqa: E402
 import paradigms  # noqa: E402
 import sources  # noqa: E402
+import technical  # noqa: E402
 import text  # noqa: E402
 
 REPO = os.path.dirname(os.path.dirname(HERE))
@@ -215,6 +216,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     verbs = {w for w, is_verb in headwords.items()
              if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w
              and (w.endswith("ik") or any(w + s in evidence for s in ("ni", "ani", "eni")))}
+    verbs |= set(technical.VERBS)
     head_verbs = set(verbs)
     # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
     # like other verbs.
@@ -249,6 +251,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     entries = {}
     for v in sorted(verbs | found_verbs):
         need = 1 if v in verbs else MIN_FOUND_VERB_SUPPORT
+        if v in technical.VERBS:
+            need = 0  # known verbs: the regular variants of their stem
         if v.endswith(("ódik", "ődik")) and v[:-4] in verbs:
             need = 0  # made from nearly every verb, with the regular paradigm
         f = assigner.verb_flags(v, need)
@@ -300,6 +304,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     for w in sorted(nouns):
         f = assigner.noun_flags(w)
         f += _inferred_accusative(registry, f, w)
+        f = _plain_accusative_checked(registry, f, w)
         s = sum(counts.get((w, x), 0) for x in f)
         if w in verb_entries:
             if s < MIN_VERB_NOUN_SUPPORT:
@@ -371,6 +376,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
             extra += flags.COMPOUND_FLAG
         entries[w] = f + extra
 
+    technical_entries(registry, entries)
+
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
@@ -392,6 +399,81 @@ def build_entries(attested, headwords, corpus_words, log=print):
     log("flat words: %d (dropped %d unaccented copies, %d slips)" % (
         len(kept), len(poor & set(rest)), len(slips)))
     return entries, registry
+
+
+def regular_noun_flags(registry, word):
+    """The flags of the regular noun paradigm of the word's shape: case
+    endings, accusative (-t after a vowel, a sonorant or a sibilant, else
+    with the linking vowel), plural and possessive with the linking vowel
+    of the harmony (after a consonant both with and without j), and the -i
+    adjective."""
+    fl = registry.flag_of
+    h = hungarian.stem_harmonies(word)[0]
+    back = h == hungarian.BACK_HARMONY
+    link = {"B": "o", "F": "e", "R": "ö"}[h]
+    out = [fl["case-" + h], fl["plural-" + link]]
+    if hungarian.ends_in_vowel(word):
+        out += [fl["acc-t"], fl["poss-%sj" % ("a" if back else "e")]]
+    else:
+        cons, _ = hungarian.final_consonant(word)
+        if cons in ("l", "r", "n", "j", "ly", "ny", "s", "sz", "z", "zs"):
+            out.append(fl["acc-t"])
+        else:
+            out.append(fl["acc-" + link])
+        out += [fl["poss-" + link], fl["poss-%sj" % link]]
+        out.append(fl["adj-i-" + ("B" if back else "F")])
+    return "".join(out)
+
+
+def _add_flags(entries, word, extra):
+    old = entries.get(word, "")
+    entries[word] = old + "".join(x for x in extra if x not in old)
+
+
+def technical_entries(registry, entries):
+    """Adds the hand-written technical vocabulary (technical.py): nouns
+    with their regular paradigm, abbreviations and foreign words with the
+    hyphenated endings; all of them stand in compounds. Every all-capitals
+    word of the list (an abbreviation) takes the hyphenated endings too."""
+    for w in technical.NOUNS:
+        if not entries.get(w):
+            _add_flags(entries, w, regular_noun_flags(registry, w))
+        _add_flags(entries, w, flags.COMPOUND_FLAG)
+    for w in technical.ABBREVIATIONS + technical.FOREIGN:
+        extra = flags.HYPHENATED_FLAG
+        if len(w) >= 3:
+            extra += flags.COMPOUND_FLAG
+        _add_flags(entries, w, extra)
+    for w in sorted(entries):
+        if w.isupper() and 2 <= len(w) <= 6 and not entries[w].startswith(FORBIDDEN_FLAG):
+            _add_flags(entries, w, flags.HYPHENATED_FLAG +
+                       (flags.COMPOUND_FLAG if len(w) >= 3 else ""))
+    # Letters stand for themselves with hyphenated endings (x-edik, a-t).
+    for ch in "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ":
+        _add_flags(entries, ch, flags.HYPHENATED_FLAG)
+    # The conjunctions that follow a word cut short by a hyphen, as the
+    # last part of a compound (felhasználó- és csoportazonosító).
+    for w in paradigms.PAIR_WORDS:
+        if len(w) >= 2:
+            entries["-" + w] = flags.COMPOUND_FLAG
+
+
+def _plain_accusative_checked(registry, f, lemma):
+    """The bare -t accusative follows a vowel, a sonorant or a sibilant
+    only; after other consonants the attested -t form is another word (the
+    past fejezett is no accusative of fejezet), so the linking vowel of the
+    lemma's harmony takes its place."""
+    fl = registry.flag_of
+    if fl["acc-t"] not in f or hungarian.ends_in_vowel(lemma):
+        return f
+    cons, _ = hungarian.final_consonant(lemma)
+    if cons in ("l", "r", "n", "j", "ly", "ny", "s", "sz", "z", "zs"):
+        return f
+    f = f.replace(fl["acc-t"], "")
+    if not any(registry.variant_of[x].family == "acc" for x in f):
+        h = hungarian.stem_harmonies(lemma)[0]
+        f += fl["acc-" + {"B": "o", "F": "e", "R": "ö"}[h]]
+    return f
 
 
 def _inferred_accusative(registry, f, lemma):

@@ -13,6 +13,9 @@ import paradigms as p
 COMPOUND_FLAG = "Y"
 VERB_PREFIX_FLAG = "V"
 SUPERLATIVE_FLAG = "L"
+# Endings joined with a hyphen (URL-t, byte-ot): abbreviations, letters and
+# foreign words.
+HYPHENATED_FLAG = "~"
 
 _POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"
          "+&%@^*~="]
@@ -79,8 +82,21 @@ class Registry:
         # Every word that stands in compounds also takes the short first
         # parts (alkönyvtár, főmenü), which COMPOUNDMIN keeps out of the
         # compound analysis; the block carries the compound flag.
+        # The hyphen lets a compound word stand as the last part of a
+        # hyphenated compound (HTTP-kiszolgáló, forrásadat-mennyiség), and
+        # two-letter abbreviations with their hyphen are short first parts
+        # (IP-cím).
         self.rules.add_block("PFX", COMPOUND_FLAG, True,
-                             [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS])
+                             [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS] +
+                             [("", "-", ".")] +
+                             [("", pre + "-", ".") for pre in p.SHORT_ABBREVIATIONS])
+        self.rules.add_block("SFX", HYPHENATED_FLAG, True, p.hyphenated_rules())
+        # Negated nouns and adjectives written with a hyphen (nem-interaktív,
+        # nem-eredeti): a prefix on the flags of the case endings, which
+        # every noun and adjective has.
+        for h in p.HARMONIES:
+            self.rules.add_block("PFX", self.flag_of["case-" + h], True,
+                                 [("", pre, ".") for pre in p.NEGATING_PREFIXES])
 
     def family(self, name):
         return [v for v in self.variants if v.family == name]

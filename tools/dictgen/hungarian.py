@@ -4,6 +4,7 @@ lengthening of a final a or e, and the doubling of a final consonant.
 Suffixes are written as templates whose capital letters stand for the
 harmonising vowels:
   A  a / e       Á  á / é       O  o / e / ö     Ó  ó / ő      U  u / ü
+  Ú  ú / ű
   =  doubles the final consonant of what precedes (v after a vowel), as in
      -val, -vá: ház+=Al = házzal, rész+=Al = résszel, autó+=Al = autóval
   J  the j of the definite and imperative endings, which turns into the
@@ -27,6 +28,7 @@ _FORMS = {
     "O": {"B": "o", "F": "e", "R": "ö"},
     "Ó": {"B": "ó", "F": "ő", "R": "ő"},
     "U": {"B": "u", "F": "ü", "R": "ü"},
+    "Ú": {"B": "ú", "F": "ű", "R": "ű"},
 }
 
 

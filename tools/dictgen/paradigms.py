@@ -113,9 +113,21 @@ def bare_case_rules(harmony):
     """The case endings on the bare stem, and the adjectives in -beli and
     -kori (háttérbeli, gyermekkori), which only the bare stem takes."""
     seqs = [[c] for c in CASES] + [[m("beli", lengthens=False)],
-                                   [m("kori", lengthens=False)]]
-    return rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
-                                                harmony), harmony)
+                                   [m("kori", lengthens=False)],
+                                   [m("nkénti", "Onkénti")]]
+    # Adjectives of quality in -ú/-ű (-jú/-jű after a vowel: tömörítésű,
+    # revíziójú, címkéjű), alone and in the plural.
+    seqs += [[m("jÚ", "Ú")], [m("jÚ", "Ú"), m("Ak", lengthens=False)]]
+    out = rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
+                                               harmony), harmony)
+    # The first half of a pair whose shared last part is left out (kis- és
+    # nagybetűk reach the checker as one word, kis-és).
+    out += [("", "-" + w, ".") for w in PAIR_WORDS]
+    return out
+
+
+# Conjunctions that follow a word cut short by a hyphen (kis- és nagybetűk).
+PAIR_WORDS = ("és", "vagy", "illetve", "valamint", "meg")
 
 
 def accusative_rules(linking):
@@ -364,6 +376,55 @@ VERB_PREFIXES = [
     "tönkre", "újjá", "szembe", "együtt", "benn", "bent", "kívül", "mellett",
 ]
 SUPERLATIVE_PREFIXES = ["leg", "legesleg"]
+NEGATING_PREFIXES = ["nem-"]
 # First parts of compounds that are shorter than the shortest compound part:
 # sub-, main, self-, pseudo-, new.
 SHORT_COMPOUND_PARTS = ["al", "fő", "ön", "ál", "új"]
+# Two-letter abbreviations that start hyphenated compounds (IP-cím,
+# CD-meghajtó), which are shorter than the shortest compound part.
+SHORT_ABBREVIATIONS = ["IP", "ID", "CD", "PC", "OS", "TV", "HD", "IO",
+                       "UI", "DB", "MI", "VM", "GB", "MB", "KB", "TB", "UX", "PR"]
+
+
+# --- abbreviations, symbols and foreign words --------------------------------
+
+_LETTERS_THAT_DOUBLE = "bcdfghjklmnprstvxz"
+
+
+def hyphenated_rules():
+    """Endings joined with a hyphen to abbreviations, letters and foreign
+    words whose spelling does not show how they are read (URL-t, PDF-ben,
+    FIFO-val, byte-ot). The vowel harmony and the linking vowel follow the
+    pronunciation, which the spelling does not tell, so every usual variant
+    is accepted; the -val/-vel of a consonant-final word doubles its last
+    letter (URL-lel, NUL-lal)."""
+    heads = [[]]
+    for x in ("o", "a", "e", "ö"):
+        heads.append([m("k", x + "k")])
+    heads += [[m("jA", "jA")], [m("jA", "A")], [m("jAi", "jAi")]]
+    seqs = []
+    for h in heads:
+        seqs += _with_cases(h) if h else [[c] for c in CASES]
+    seqs += [[m("t", x + "t")] for x in ("o", "a", "e", "ö")]
+    seqs += [[m("s", x + "s")] for x in ("o", "a", "e", "ö")]
+    seqs += [[m("i")], [m("jÚ", "Ú")], [m("beli", lengthens=False)]]
+    seqs += [[m("dik", x + "dik")] for x in ("a", "e", "o", "ö")]
+    endings = set()
+    doubled = set()
+    for harmony, vowel_tail in ((BACK_HARMONY, "ó"), (FRONT_HARMONY, "ő"),
+                                (ROUNDED_HARMONY, "ő")):
+        for tail in (vowel_tail, "r"):
+            for seq in seqs:
+                word = compose(tail, seq, harmony)
+                if word is None or len(word) <= len(tail):
+                    continue
+                ending = word[len(tail):]
+                if tail == "r" and _starts_with_doubling(seq):
+                    doubled.add(ending[1:])
+                else:
+                    endings.add(ending)
+    out = [("", "-" + e, ".") for e in sorted(endings)]
+    for e in sorted(doubled):
+        for x in _LETTERS_THAT_DOUBLE:
+            out.append(("", "-" + x + e, "[%s%s]" % (x, x.upper())))
+    return out
