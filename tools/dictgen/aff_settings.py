@@ -35,6 +35,7 @@ REPLACEMENTS = [
 ]
 
 COMPOUND_FLAG = "Y"
+COMPOUND_LAST_FLAG = "="
 COMPOUND_MIN = 3
 # Compounds of three or more parts must stay within six syllables.
 COMPOUND_WORD_MAX = 2
@@ -57,6 +58,7 @@ def header_lines(letter_counts):
         "TRY " + try_letters(letter_counts),
         "COMPOUNDMIN %d" % COMPOUND_MIN,
         "COMPOUNDFLAG " + COMPOUND_FLAG,
+        "COMPOUNDLAST " + COMPOUND_LAST_FLAG,
         "COMPOUNDWORD %d" % COMPOUND_WORD_MAX,
         "COMPOUNDSYLLABLE %d %s" % (COMPOUND_SYLLABLE_MAX, SYLLABLE_VOWELS),
         "ACCENT %s %s" % (ACCENT_ACCENTED, ACCENT_PLAIN),

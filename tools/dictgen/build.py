@@ -94,7 +94,7 @@ MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
 # (by name, with H for the harmony) that such a word takes even when the web
 # text shows few of its forms: konverzió, pontosság, interaktív, lineáris.
 _SURE_PARADIGMS = [
-    (("ció", "zió", "szió"), ("case-B", "acc-t", "plural-o", "poss-aj")),
+    (("ció", "zió", "szió"), ("case-B", "acc-t", "plural-o", "poss-aj", "adj-s-VB")),
     (("ás", "és", "itás"), ("case-H", "acc-t", "plural-L", "poss-A", "adj-i-H2")),
     (("ság", "ség"), ("case-H", "acc-L", "plural-L", "poss-A", "adj-i-H2")),
     (("izmus",), ("case-B", "acc-t", "plural-o", "poss-a")),
@@ -375,6 +375,11 @@ def build_entries(attested, headwords, corpus_words, log=print):
                 assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
             extra += flags.COMPOUND_FLAG
         entries[w] = f + extra
+    # The alternating stem of a compounding noun ends compounds (fájlnevet,
+    # könyvtárvermet) but starts none.
+    for stem in sorted(bound):
+        if flags.COMPOUND_FLAG in entries.get(alternates[stem], ""):
+            entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
 

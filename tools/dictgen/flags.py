@@ -11,6 +11,8 @@ import affixmodel
 import paradigms as p
 
 COMPOUND_FLAG = "Y"
+# Words that may end a compound but not start one.
+COMPOUND_LAST_FLAG = "="
 VERB_PREFIX_FLAG = "V"
 SUPERLATIVE_FLAG = "L"
 # Endings joined with a hyphen (URL-t, byte-ot): abbreviations, letters and
@@ -18,7 +20,7 @@ SUPERLATIVE_FLAG = "L"
 HYPHENATED_FLAG = "~"
 
 _POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"
-         "+&%@^*~="]
+         "+&%@^*"]
 
 Variant = collections.namedtuple("Variant", "family name harmony rules")
 

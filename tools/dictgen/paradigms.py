@@ -297,7 +297,15 @@ def present_rules(harmony, linking):
                          harmony, end)
         out += rules_for(_seqs(*(common + [first, "Asz" if linking else "sz"])),
                          lambda s: other, harmony, end)
+    # The -hat/-het forms of possibility, which every verb makes
+    # (megszakíthatod, begépelheted), in both conjugations.
+    out += _verb_rules(_seqs(*_POSSIBILITY), _seqs(*_POSSIBILITY), "any", harmony)
     return _dedupe(out)
+
+
+_POSSIBILITY = ["hAt", "hAtOk", "hAtsz", "hAtUnk", "hAttOk", "hAtnAk", "hAtOm",
+                "hAtOd", "hAtjA", "hAtjUk", "hAtjÁtOk", "hAtjÁk", "hAtnA",
+                "hAtnÁk", "hAtnÁnk", "hAtnék", "hAtOtt", "hAtni", "hAtjA"]
 
 
 def _dedupe(rules):
