@@ -143,6 +143,41 @@ class BoundStemTest(unittest.TestCase):
                 self.assertEqual(expected, an.derives(word))
 
 
+class RegularFlagsTest(unittest.TestCase):
+    """Hand-written words take the regular paradigm of their shape."""
+
+    def test_regular_noun_paradigm(self):
+        for lemma, good, bad in [
+                ("hisztogram", {"hisztogramot", "hisztogramok", "hisztogramja",
+                                "hisztogrammal", "hisztogrami", "hisztogramban"},
+                 {"hisztogramt", "hisztogramek", "hisztogrammel"}),
+                ("paraméter", {"paramétert", "paraméterek", "paraméterei",
+                               "paraméterrel", "paraméterben"},
+                 {"paraméterot", "paraméterak"}),
+                ("konfiguráció", {"konfigurációt", "konfigurációk",
+                                  "konfigurációja", "konfigurációval"},
+                 {"konfigurációot"}),
+                ("ütemező", {"ütemezőt", "ütemezők", "ütemezője", "ütemezőről"},
+                 {"ütemezőek", "ütemezőja"})]:
+            with self.subTest(lemma=lemma):
+                got = REGISTRY.rules.expand(lemma, build.regular_noun_flags(REGISTRY, lemma))
+                self.assertEqual(set(), good - got, "missing forms")
+                self.assertEqual(set(), bad & got, "wrong forms")
+
+    def test_bare_accusative_only_where_it_can_stand(self):
+        fl = REGISTRY.flag_of
+        for lemma, given, expected in [
+                ("fejezet", ["acc-t"], {"acc-e"}),   # fejezett is a past form
+                ("kód", ["acc-t", "acc-o"], {"acc-o"}),
+                ("fájl", ["acc-t"], {"acc-t"}),
+                ("rész", ["acc-t"], {"acc-t"}),
+                ("alma", ["acc-t"], {"acc-t"})]:
+            with self.subTest(lemma=lemma):
+                f = build._plain_accusative_checked(
+                    REGISTRY, "".join(fl[n] for n in given), lemma)
+                self.assertEqual(expected, {REGISTRY.variant_of[x].name for x in f})
+
+
 class NoiseTest(unittest.TestCase):
     def test_accent_poor(self):
         words = {"házak", "hazak", "kerek", "kerék", "irás", "írás",

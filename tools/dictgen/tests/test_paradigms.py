@@ -79,6 +79,32 @@ CASES = [
     # Short compound parts on words with the compound flag.
     ("könyvtár", ("case-B", "Y"), {"alkönyvtár", "alkönyvtárban", "főkönyvtár"},
      set()),
+    # The compound flag also gives the hyphenated last part and the short
+    # abbreviation first parts; the case flags give nem- and the pair half.
+    ("fájl", ("case-B", "plural-o", "Y"),
+     {"-fájl", "-fájlok", "IP-fájl", "nem-fájl", "nem-fájlok", "fájl-és",
+      "fájl-vagy"},
+     {"fájl-", "-fájl-"}),
+    # -ú/-ű adjectives of quality: -jú/-jű after a vowel.
+    ("tömörítés", ("case-F",), {"tömörítésű", "tömörítésűek", "tömörítésenkénti"},
+     {"tömörítésú", "tömörítésjű"}),
+    ("revízió", ("case-B",), {"revíziójú", "revíziójúak"}, {"revízióú", "revíziójű"}),
+    ("címke", ("case-F",), {"címkéjű"}, {"címkejű"}),
+    # Hyphenated endings: every usual variant, -val/-vel doubling the last
+    # letter of a consonant-final abbreviation.
+    ("URL", ("~",), {"URL-t", "URL-ek", "URL-eket", "URL-lel", "URL-lal",
+                     "URL-ben", "URL-hez", "URL-je", "URL-jének", "URL-edik"},
+     {"URLt", "URL-fel", "URL-"}),
+    ("PDF", ("~",), {"PDF-fel", "PDF-et", "PDF-ben", "PDF-ek"}, {"PDF-lel"}),
+    ("FIFO", ("~",), {"FIFO-val", "FIFO-t", "FIFO-k", "FIFO-ból"}, set()),
+    # -hat/-het in both conjugations, on plain and -ik verbs.
+    ("megszakít", ("present-B1",),
+     {"megszakíthat", "megszakíthatod", "megszakíthatják", "megszakíthatunk",
+      "megszakíthatna"},
+     {"megszakíthetod"}),
+    ("begépel", ("present-F0",), {"begépelheted", "begépelhetsz", "begépelhetnék"},
+     {"begépelhatod"}),
+    ("dolgozik", ("present-B0",), {"dolgozhat", "dolgozhatunk"}, {"dolgozikhat"}),
 ]
 
 
