@@ -32,6 +32,8 @@ ittak issza isszuk isszák igyon igyak igyál igyunk igyatok igyanak inni
 inna
 alszom alszol alszik alszunk alszotok alszanak aludt aludtam aludtál
 aludtunk aludtatok aludtak aludjon aludni aludna
+van-e vannak-e volt-e voltak-e lesz-e lesznek-e legyen-e nincs-e
+nincsenek-e
 """
 
 IRREGULAR_FORMS = frozenset(_FORMS.split())

@@ -284,18 +284,23 @@ def present_rules(harmony, linking):
         common += ["JA", "JÁtOk", "JÁk"]
     else:
         common += ["i", "itek", "ik"]
+    # The question particle -e after the third person (létezik-e,
+    # tartalmazzák-e, lehet-e).
+    question = [lk + "nAk-e", "hAt-e"] + (
+        ["JA-e", "JÁk-e"] if harmony == BACK_HARMONY else ["i-e", "ik-e"])
     out = []
     for ik in (False, True):
         first = "Om" if ik else "Ok"
         end = "ik" if ik else ""
+        common_now = common + question + ["ik-e" if ik else "-e"]
         sibilant = [(c + end, t) for c, t in _SIBILANT_ROWS]
         other = [(c + end, t) for c, t in ((_PLAIN_CONSONANT, "r"), ("cs", "cs"))]
         if not ik:
             other = _not_ik(other)
         # -ol/-el/-öl in the second person after a sibilant, -sz elsewhere.
-        out += rules_for(_seqs(*(common + [first, "Ol"])), lambda s: sibilant,
+        out += rules_for(_seqs(*(common_now + [first, "Ol"])), lambda s: sibilant,
                          harmony, end)
-        out += rules_for(_seqs(*(common + [first, "Asz" if linking else "sz"])),
+        out += rules_for(_seqs(*(common_now + [first, "Asz" if linking else "sz"])),
                          lambda s: other, harmony, end)
     # The -hat/-het forms of possibility, which every verb makes
     # (megszakíthatod, begépelheted), in both conjugations.
@@ -326,7 +331,7 @@ def past_rules(harmony, variant):
     tanítottam, tanított."""
     stem = "Ott" if variant == "ott" else "t"
     third = "Ott" if variant in ("ott", "ott3") else "t"
-    seqs = [[m(None, third)]]
+    seqs = [[m(None, third)], [m(None, third + "-e")], [m(None, stem + "Ak-e")]]
     for p in _PAST_PERSONS_INDEF + _PAST_PERSONS_DEF:
         seqs.append([m(None, stem + p)])
     return _dedupe(_verb_rules(seqs, seqs, "any", harmony))
