@@ -444,6 +444,8 @@ def technical_entries(registry, entries):
         if not entries.get(w):
             _add_flags(entries, w, regular_noun_flags(registry, w))
         _add_flags(entries, w, flags.COMPOUND_FLAG)
+    for w in technical.COMBINING_FORMS:
+        _add_flags(entries, w, flags.COMPOUND_FLAG)
     for w in technical.ABBREVIATIONS + technical.FOREIGN:
         extra = flags.HYPHENATED_FLAG
         if len(w) >= 3:

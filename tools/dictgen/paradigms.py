@@ -117,7 +117,10 @@ def bare_case_rules(harmony):
                                    [m("nkénti", "Onkénti")]]
     # Adjectives of quality in -ú/-ű (-jú/-jű after a vowel: tömörítésű,
     # revíziójú, címkéjű), alone and in the plural.
-    seqs += [[m("jÚ", "Ú")], [m("jÚ", "Ú"), m("Ak", lengthens=False)]]
+    seqs += [[m("jÚ", "Ú")]] + [[m("jÚ", "Ú"), c] for c in (
+        m("Ak", lengthens=False), m("At", lengthens=False), m("rA"), m("=Á"),
+        m("nAk"), m("An", lengthens=False))]
+    seqs += [[m("kénti", lengthens=False)]]
     out = rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
                                                harmony), harmony)
     # The first half of a pair whose shared last part is left out (kis- és
@@ -310,7 +313,10 @@ def present_rules(harmony, linking):
 
 _POSSIBILITY = ["hAt", "hAtOk", "hAtsz", "hAtUnk", "hAttOk", "hAtnAk", "hAtOm",
                 "hAtOd", "hAtjA", "hAtjUk", "hAtjÁtOk", "hAtjÁk", "hAtnA",
-                "hAtnÁk", "hAtnÁnk", "hAtnék", "hAtOtt", "hAtni", "hAtjA"]
+                "hAtnÁk", "hAtnÁnk", "hAtnék", "hAtOtt", "hAtni",
+                # The adjectives of possibility: olvasható, helyreállíthatatlan.
+                "hAtÓ", "hAtÓk", "hAtÓt", "hAtÓAk", "hAtÓvÁ", "hAtAtlAn",
+                "hAtAtlAnOk", "hAtAtlAnUl", "hAtAtlAnnÁ", "hAtAtlAnsÁg"]
 
 
 def _dedupe(rules):

@@ -65,6 +65,15 @@ megjelenít elrejt átirányít kiír beolvas összefűz összevon feloszt kibon
 felülír hozzáfűz lefoglal felszabadít zárol felold engedélyez letilt
 csonkol kerekít kivonatol tallóz archivál tükröz replikál virtualizál
 honosít lokalizál parszol generál aktivál deaktivál regisztrál
+zsugorít csonkít kanonikalizál tabulál pozicionál szegmentál kalibrál
+címkéz gördít lecsupaszít inicializál dekonfigurál
+""".split()
+
+# First parts of compounds borrowed from Greek and Latin (metaadat,
+# pszeudoterminál, nanomásodperc) and clipped words (konfigfájl).
+COMBINING_FORMS = """
+meta pszeudo multi mini mikro makro nano auto kilo mega giga tera hexa
+szuper hiper inter intra kvázi poli mono konfig info admin
 """.split()
 
 # Abbreviations as written, with hyphenated endings; those of three or more

@@ -86,7 +86,8 @@ CASES = [
       "fájl-vagy"},
      {"fájl-", "-fájl-"}),
     # -ú/-ű adjectives of quality: -jú/-jű after a vowel.
-    ("tömörítés", ("case-F",), {"tömörítésű", "tömörítésűek", "tömörítésenkénti"},
+    ("tömörítés", ("case-F",), {"tömörítésű", "tömörítésűek", "tömörítésűre",
+                                "tömörítésenkénti", "tömörítésként", "tömörítéskénti"},
      {"tömörítésú", "tömörítésjű"}),
     ("revízió", ("case-B",), {"revíziójú", "revíziójúak"}, {"revízióú", "revíziójű"}),
     ("címke", ("case-F",), {"címkéjű"}, {"címkejű"}),
@@ -102,8 +103,9 @@ CASES = [
      {"megszakíthat", "megszakíthatod", "megszakíthatják", "megszakíthatunk",
       "megszakíthatna"},
      {"megszakíthetod"}),
-    ("begépel", ("present-F0",), {"begépelheted", "begépelhetsz", "begépelhetnék"},
-     {"begépelhatod"}),
+    ("begépel", ("present-F0",), {"begépelheted", "begépelhetsz", "begépelhetnék",
+                                  "begépelhető", "begépelhetők", "begépelhetetlen"},
+     {"begépelhatod", "begépelhetőek-e"}),
     ("dolgozik", ("present-B0",), {"dolgozhat", "dolgozhatunk"}, {"dolgozikhat"}),
 ]
 
