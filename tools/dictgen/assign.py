@@ -86,10 +86,24 @@ class Assigner:
                 if b:
                     total += b[0]
                     chosen.append(b[1])
+                    if fam == "poss":
+                        chosen += self._other_possessive(lemma, b)
             if total > best_total:
                 best_total = total
                 best_flags = self._complete(lemma, chosen, harmony)
         return best_flags
+
+    def _other_possessive(self, lemma, best):
+        """Many consonant-final nouns take the possessive both with and
+        without j (fájlai, fájljai): the variant of the same linking vowel
+        is given too when a fair share of the forms supports it."""
+        name = self.registry.variant_of[best[1]].name
+        other = name[:-1] if name.endswith("j") else name + "j"
+        flag = self.registry.flag_of.get(other)
+        n = self.counts.get((lemma, flag), 0)
+        if flag and n >= MIN_SUPPORT["poss"] and 4 * n >= best[0]:
+            return [flag]
+        return []
 
     def _complete(self, lemma, chosen, harmony):
         """Adds what attested noun forms imply: the case endings of the
