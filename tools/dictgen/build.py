@@ -413,7 +413,8 @@ def regular_noun_flags(registry, word):
     of the harmony (after a consonant both with and without j), and the -i
     adjective."""
     fl = registry.flag_of
-    h = hungarian.stem_harmonies(word)[0]
+    # Loanwords with i as their only vowel are front (linkek, stringek).
+    h = hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     link = {"B": "o", "F": "e", "R": "ö"}[h]
     out = [fl["case-" + h], fl["plural-" + link]]
@@ -446,6 +447,12 @@ def technical_entries(registry, entries):
         _add_flags(entries, w, flags.COMPOUND_FLAG)
     for w in technical.COMBINING_FORMS:
         _add_flags(entries, w, flags.COMPOUND_FLAG)
+    # A foreign word read as written (string, kernel) also takes the endings
+    # without a hyphen (stringek); one with a silent final e (byte, cache)
+    # takes them with the hyphen only.
+    for w in technical.FOREIGN:
+        if not w.endswith("e") and hungarian.ends_in_vowel(w) is False and not entries.get(w):
+            _add_flags(entries, w, regular_noun_flags(registry, w))
     for w in technical.ABBREVIATIONS + technical.FOREIGN:
         extra = flags.HYPHENATED_FLAG
         if len(w) >= 3:
