@@ -2,7 +2,7 @@
 """Measures the dictionary with the real lexorn program on held-out text.
 
 Usage: python3 tools/evaluate/evaluate.py --lexorn PATH [--cases N]
-           [--show N] [--json FILE]
+           [--show N] [--json FILE] [--documents heldout|dev]
 
 Reports, on the documents that the dictionary build never reads:
   - false alarms per 1000 word tokens (every token that the program
@@ -213,9 +213,13 @@ def main(argv):
     ap.add_argument("--show", type=int, default=30, help="flagged words and misses to list")
     ap.add_argument("--json", help="also write the figures to this file")
     ap.add_argument("--flagged", help="write every flagged word with its count here")
+    ap.add_argument("--documents", choices=("heldout", "dev"), default="heldout",
+                    help="the documents to measure (dev: those the build reads)")
     args = ap.parse_args(argv)
 
-    _, held = sources.split_documents(sources.read_documents())
+    dev, held = sources.split_documents(sources.read_documents())
+    if args.documents == "dev":
+        held = dev
     held = [(n, t) for n, t in held if not n.startswith(NOT_PROSE)]
     with tempfile.TemporaryDirectory() as tmp:
         start = startup_time(args.lexorn, tmp)
@@ -223,7 +227,9 @@ def main(argv):
         cases = misspelling_cases(tokens, reported, args.cases, args.seed)
         table, misses, per_second = score_misspellings(args.lexorn, tmp, cases)
 
-    print("held-out documents: %d, word tokens: %d" % (len(held), fa["tokens"]))
+    print("%s documents: %d, word tokens: %d" % (
+        "held-out" if args.documents == "heldout" else "development", len(held),
+        fa["tokens"]))
     print("start-up on an empty file: %.3f s" % start)
     print("false alarms: %.1f per 1000 tokens (%d tokens, %d distinct words)" % (
         fa["false_alarms_per_1000"], fa["flagged_tokens"], fa["distinct_flagged"]))
