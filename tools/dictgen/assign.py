@@ -65,7 +65,7 @@ class Assigner:
                 best = (support, flag)
         return best
 
-    def noun_flags(self, lemma):
+    def noun_flags(self, lemma, both_possessives=True):
         """The best noun flags over the harmonies the stem may take, with the
         regular parts that attested ones imply (see _complete)."""
         # Harmony of the stem: tried both ways for i/í/é-only stems.
@@ -86,7 +86,7 @@ class Assigner:
                 if b:
                     total += b[0]
                     chosen.append(b[1])
-                    if fam == "poss":
+                    if fam == "poss" and both_possessives:
                         chosen += self._other_possessive(lemma, b)
             if total > best_total:
                 best_total = total

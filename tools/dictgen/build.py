@@ -216,8 +216,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     verbs = {w for w, is_verb in headwords.items()
              if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w
              and (w.endswith("ik") or any(w + s in evidence for s in ("ni", "ani", "eni")))}
-    verbs |= set(technical.VERBS)
     head_verbs = set(verbs)
+    verbs |= set(technical.VERBS)
     # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
     # like other verbs.
     for v in sorted(verbs):
@@ -240,6 +240,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
                     continue
                 found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
     found_verbs -= verbs
+    # A found verb that another verb spells with more accents (állit next to
+    # állít) is that verb typed without them.
+    found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
     # A headword that is no verb is a noun (végett and helyett are no
     # verb forms of vég and hely).
     found_verbs -= set(headwords)
@@ -302,7 +305,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
     n_nouns = 0
     support = {}
     for w in sorted(nouns):
-        f = assigner.noun_flags(w)
+        # A verb's own forms look like possessives (kifejezem, kifejezed):
+        # they do not count twice towards a noun of the same spelling.
+        f = assigner.noun_flags(w, both_possessives=w not in verb_entries)
         f += _inferred_accusative(registry, f, w)
         f = _plain_accusative_checked(registry, f, w)
         s = sum(counts.get((w, x), 0) for x in f)
