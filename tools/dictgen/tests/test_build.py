@@ -178,6 +178,33 @@ class RegularFlagsTest(unittest.TestCase):
                 self.assertEqual(expected, {REGISTRY.variant_of[x].name for x in f})
 
 
+class TechnicalEntriesTest(unittest.TestCase):
+    def test_hyphens_and_compounding(self):
+        fl = REGISTRY.flag_of
+        entries = {"fájl": fl["case-B"] + fl["plural-o"], "FTP": "", "XY": "",
+                   "bokr": build.FORBIDDEN_FLAG + fl["plural-o"]}
+        build.technical_entries(REGISTRY, entries)
+        for word, present, absent in [
+                ("fájl", "Y", ""),            # a listed noun keeps its flags
+                ("FTP", "~Y", ""),            # abbreviations start compounds
+                ("XY", "~", "Y"),             # too short to start one
+                ("bokr", "!", "~Y"),          # forbidden stems stay as they are
+                ("x", "~", "Y"),
+                ("-és", "Y", "~")]:
+            with self.subTest(word=word):
+                for f in present:
+                    self.assertIn(f, entries[word])
+                for f in absent:
+                    self.assertNotIn(f, entries[word])
+        self.assertTrue(entries["fájl"].startswith(fl["case-B"] + fl["plural-o"]))
+        an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
+        for word, expected in [("FTP-t", True), ("FTP-vel", True), ("XY-nak", True),
+                               ("x-edik", True), ("hisztogramot", True),
+                               ("-fájlok", True), ("FTPt", False), ("bokr-t", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, an.derives(word))
+
+
 class NoiseTest(unittest.TestCase):
     def test_accent_poor(self):
         words = {"házak", "hazak", "kerek", "kerék", "irás", "írás",
