@@ -44,14 +44,17 @@ uint8_t byteOf(const Charset& charset, uint32_t c) {
 
 bool convertLineFromUtf8(const Charset& charset, const char* in, size_t n, std::string* out,
                          Substitutions* substitutions) {
-  out->clear();
   substitutions->clear();
-  out->reserve(n);
+  // One byte per character, so the result is never longer than the input:
+  // write into a buffer of that size and trim it at the end.
+  out->resize(n);
+  char* target = out->data();
+  size_t written = 0;
   size_t i = 0;
   while (i < n) {
     uint8_t first = static_cast<uint8_t>(in[i]);
     if (first < 0x80 && charset.codePoints[first] == first) {
-      out->push_back(static_cast<char>(first));
+      target[written++] = static_cast<char>(first);
       ++i;
       continue;
     }
@@ -63,10 +66,11 @@ bool convertLineFromUtf8(const Charset& charset, const char* in, size_t n, std::
       return false;
     }
     uint8_t byte = byteOf(charset, c);
-    if (charset.codePoint(byte) != c) substitutions->push_back({out->size(), c});
-    out->push_back(static_cast<char>(byte));
+    if (charset.codePoint(byte) != c) substitutions->push_back({written, c});
+    target[written++] = static_cast<char>(byte);
     i += length;
   }
+  out->resize(written);
   return true;
 }
 
