@@ -36,7 +36,7 @@ REPLACEMENTS = [
 
 COMPOUND_FLAG = "Y"
 COMPOUND_LAST_FLAG = "="
-COMPOUND_MIN = 3
+COMPOUND_MIN = 2
 # Compounds of three or more parts must stay within six syllables.
 COMPOUND_WORD_MAX = 2
 COMPOUND_SYLLABLE_MAX = 6

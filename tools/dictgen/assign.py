@@ -211,9 +211,18 @@ ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
 """.split())
 
 
+# Two-letter nouns that often stand in compounds (könyvtárfa, útvonal,
+# mérföldkő, hőmérséklet, tanév). Those that look like an ending or end
+# many words (ok, ól, ér, ár, ős) are left out: they would let misspelt
+# inflections pass as compounds (képok, fájlól, kiíratásárra, kezelőse).
+SHORT_COMPOUNDING_NOUNS = frozenset("fa tó út kő hő mű év ív ág fő".split())
+
+
 def can_compound(lemma, flags, is_noun_headword, support):
     """Nouns of three letters or more stand in compounds: headwords, and
     words whose paradigm is attested with at least three forms."""
+    if lemma in SHORT_COMPOUNDING_NOUNS:
+        return True
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma:
         return False
     if lemma in NON_COMPOUNDING_WORDS:

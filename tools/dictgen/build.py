@@ -275,6 +275,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
                                     not verb_an.derives(w.lower()))}
     # Verbs that are nouns as well (nyom, jel) are tried as nouns too.
     nouns |= {v for v in verb_entries if v in head_verbs}
+    # The stem of an -ik verb (tartoz, dolgoz) is no noun: its attested
+    # forms are the verb's (tartozó, tartozás) or colloquial ones (tartozok).
+    nouns -= {w for w in nouns if w + "ik" in verb_entries and w not in noun_heads}
     alternates = {}
     for w in sorted(nouns):
         if w == w.lower():
@@ -403,7 +406,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
     derived_forms = {w for w in cleaned if w not in rest_set} | set(entries)
     slips = {w for w in rest if w not in protected and w not in poor and
              not clean.near_spellings(w).isdisjoint(derived_forms)}
-    kept = [w for w in rest if w not in poor and w not in slips]
+    # The bare stem of an -ik verb (tartoz) is no word.
+    ik_stems = {w for w in rest if w + "ik" in verb_entries and w not in protected}
+    kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems]
     for w in kept:
         entries[w] = ""
     log("flat words: %d (dropped %d unaccented copies, %d slips)" % (

@@ -90,6 +90,13 @@ CASES = [
                                 "tömörítésenkénti", "tömörítésként", "tömörítéskénti"},
      {"tömörítésú", "tömörítésjű"}),
     ("revízió", ("case-B",), {"revíziójú", "revíziójúak"}, {"revízióú", "revíziójű"}),
+    # The possessor's -é and -éi take the stem's harmony, not the é's; the
+    # question particle follows the bare word.
+    ("fájl", ("case-B",), {"fájlé", "fájlét", "fájléban", "fájléhoz", "fájléval",
+                           "fájléi", "fájléit", "fájléiból", "fájl-e"},
+     {"fájlében", "fájléhez", "fájlévél", "fájlékor"}),
+    ("apa", ("case-B",), {"apáé", "apáéhoz", "apáét"}, {"apaé", "apáéhez"}),
+    ("kert", ("case-F",), {"kertéhez", "kertével", "kertéiben"}, {"kertéhoz"}),
     ("címke", ("case-F",), {"címkéjű"}, {"címkejű"}),
     # Hyphenated endings: every usual variant, -val/-vel doubling the last
     # letter of a consonant-final abbreviation.
