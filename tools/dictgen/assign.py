@@ -15,7 +15,7 @@ from flags import COMPOUND_FLAG, NOUN_FAMILIES, VERB_FAMILIES
 
 # Least number of attested forms a variant must derive to be given.
 MIN_SUPPORT = {"case": 2, "acc": 1, "plural": 1, "plural2": 1, "poss": 2,
-               "adv": 1, "adj": 1, "adjs": 2,
+               "adv": 1, "adj": 1, "adjs": 1,
                "present": 1, "past": 1, "cond": 1, "imp": 1}
 
 
@@ -82,7 +82,12 @@ class Assigner:
                             total += n
                             chosen.append(flag)
                     continue
-                b = self._best(lemma, fam, (harmony,))
+                harmonies = (harmony,)
+                if fam == "adjs" and harmony == hungarian.ROUNDED_HARMONY:
+                    # -s adjectives of vowel-final rounded stems are front
+                    # (betűsek, erőset).
+                    harmonies += (hungarian.FRONT_HARMONY,)
+                b = self._best(lemma, fam, harmonies)
                 if b:
                     total += b[0]
                     chosen.append(b[1])

@@ -9,6 +9,7 @@ The output is byte-identical on every run for the same sources.
 import argparse
 import collections
 import os
+import re
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -177,12 +178,25 @@ def derived_lemmas(registry, verb_entries, evidence):
     return out
 
 
+# The endings that make an adjective of a noun after a number (egybetűs,
+# kétoperandusú, egyfelhasználói), alone or inflected.
+_NUMERAL_ADJECTIVE = re.compile(
+    "(s|s[aeoö]k|s[aeoö]t|s[ae]n|s[ae]bb|ú|ű|úak|űek|úakat|űeket|út|űt|i|iak|iek|it)$")
+
+
 def prefix_support(an, evidence):
     """({root: attested forms with a verbal prefix}, {root: attested forms
-    with the superlative leg-})."""
+    with the superlative leg-}, {root: attested adjectives made of a number
+    and the root})."""
     prefixed = collections.Counter()
     superlative = collections.Counter()
+    numeral = collections.Counter()
     for w in sorted(evidence):
+        for p in paradigms.NUMERAL_PREFIXES:
+            rest = w[len(p):]
+            if w.startswith(p) and len(rest) >= 3 and _NUMERAL_ADJECTIVE.search(rest):
+                for root in an.roots(rest):
+                    numeral[root] += 1
         for p in paradigms.VERB_PREFIXES:
             if w.startswith(p) and len(w) - len(p) >= 3:
                 for root in an.roots(w[len(p):]):
@@ -191,7 +205,7 @@ def prefix_support(an, evidence):
             for root in an.roots(w[3:]):
                 if root.endswith("bb"):
                     superlative[root] += 1
-    return prefixed, superlative
+    return prefixed, superlative, numeral
 
 
 def build_entries(attested, headwords, corpus_words, log=print):
@@ -371,7 +385,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
 
     # Verbal prefixes, the superlative and the compound flag.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
-    prefixed, superlative = prefix_support(an, evidence)
+    prefixed, superlative, numeral = prefix_support(an, evidence)
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -379,6 +393,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
             extra += flags.VERB_PREFIX_FLAG
         if superlative[w] >= 1:
             extra += flags.SUPERLATIVE_FLAG
+        if numeral[w] >= 1 and w not in verb_entries:
+            extra += flags.NUMERAL_FLAG
         if w not in bound and (w not in verb_entries or w in support) and \
                 assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
             extra += flags.COMPOUND_FLAG

@@ -15,6 +15,9 @@ COMPOUND_FLAG = "Y"
 COMPOUND_LAST_FLAG = "="
 VERB_PREFIX_FLAG = "V"
 SUPERLATIVE_FLAG = "L"
+# Numbers and quantities before a noun made adjective (kétoperandusú,
+# egybetűs, többszálú, nagybetűs).
+NUMERAL_FLAG = "#"
 # Endings joined with a hyphen (URL-t, byte-ot): abbreviations, letters and
 # foreign words.
 HYPHENATED_FLAG = "~"
@@ -81,6 +84,8 @@ class Registry:
                              [("", pre, ".") for pre in p.VERB_PREFIXES])
         self.rules.add_block("PFX", SUPERLATIVE_FLAG, True,
                              [("", pre, ".") for pre in p.SUPERLATIVE_PREFIXES])
+        self.rules.add_block("PFX", NUMERAL_FLAG, True,
+                             [("", pre, ".") for pre in p.NUMERAL_PREFIXES])
         # Every word that stands in compounds also takes the short first
         # parts (alkönyvtár, főmenü), which COMPOUNDMIN keeps out of the
         # compound analysis; the block carries the compound flag.

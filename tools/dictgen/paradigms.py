@@ -425,6 +425,11 @@ VERB_PREFIXES = [
     "észre", "tele", "keresztbe",
 ]
 SUPERLATIVE_PREFIXES = ["leg", "legesleg"]
+# Numbers and quantities that join a noun made adjective by -s, -ú/-ű or -i
+# into one word (kétoperandusú, egybetűs, többfelhasználós, kisbetűs).
+NUMERAL_PREFIXES = ["egy", "két", "három", "négy", "öt", "hat", "hét", "nyolc",
+                    "kilenc", "tíz", "száz", "ezer", "több", "sok", "kevés",
+                    "kis", "nagy"]
 NEGATING_PREFIXES = ["nem-"]
 # First parts of compounds that are shorter than the shortest compound part:
 # sub-, main, self-, pseudo-, new.

@@ -112,6 +112,21 @@ class AssignTest(unittest.TestCase):
         self.assertIn("cond-B1", names)
         self.assertIn("present-B1", names)
 
+    def test_rounded_vowel_final_stem_takes_front_s_adjective(self):
+        a = assign.Assigner(REGISTRY, counts_for(["betűs", "betűk"], ["betű"]))
+        names = {REGISTRY.variant_of[x].name for x in a.noun_flags("betű")}
+        self.assertIn("adj-s-VF", names)
+
+    def test_number_adjective_support(self):
+        fl = REGISTRY.flag_of
+        entries = {"operandus": fl["case-B"], "fájl": fl["case-B"]}
+        an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
+        # Only adjectives count: kétfájl is two words written together.
+        evidence = {"kétoperandusú", "egyoperandusúak", "kétfájl", "kétfájlban"}
+        _, _, numeral = build.prefix_support(an, evidence)
+        self.assertEqual(2, numeral["operandus"])
+        self.assertEqual(0, numeral["fájl"])
+
     def test_compound_flag(self):
         for lemma, headword, support, expected in [
                 ("könyvtár", True, 0, True),
@@ -119,6 +134,8 @@ class AssignTest(unittest.TestCase):
                 ("fájl", False, 2, False),
                 ("kör", True, 2, False),     # short words need more evidence
                 ("kör", True, 9, True),
+                ("fa", True, 0, True),        # a two-letter compounding noun
+                ("ok", True, 99, False),      # looks like an ending
                 ("gyorsan", True, 9, False),  # adverb
                 ("üres", True, 9, False),     # adjective
                 ("Budapest", True, 9, False),

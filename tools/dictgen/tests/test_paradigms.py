@@ -85,6 +85,11 @@ CASES = [
      {"-fájl", "-fájlok", "IP-fájl", "nem-fájl", "nem-fájlok", "fájl-és",
       "fájl-vagy"},
      {"fájl-", "-fájl-"}),
+    # Numbers before a noun made adjective, joined into one word.
+    ("operandus", ("case-B", "#"), {"kétoperandusú", "egyoperandusúak",
+                                    "többoperandusúnak"}, {"kétoperandusű"}),
+    ("betű", ("adj-s-VF", "#"), {"egybetűs", "kisbetűsek", "nagybetűset"},
+     {"egybetűsak"}),
     # -ú/-ű adjectives of quality: -jú/-jű after a vowel.
     ("tömörítés", ("case-F",), {"tömörítésű", "tömörítésűek", "tömörítésűre",
                                 "tömörítésenkénti", "tömörítésként", "tömörítéskénti"},
