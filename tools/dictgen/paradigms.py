@@ -90,14 +90,8 @@ def rules_for(sequences, rows_for, harmony, tail_strip=""):
             word = compose(tail, seq, harmony)
             if word is None:
                 continue
-            k = 0
-            while k < len(tail) and k < len(word) and tail[k] == word[k]:
-                k += 1
-            strip, append = tail[k:] + tail_strip, word[k:]
-            if not append:
-                continue
-            key = (strip, append, cond)
-            if key not in seen:
+            key = _diff(tail, word, cond, tail_strip)
+            if key is not None and key not in seen:
                 seen.add(key)
                 out.append(key)
     return out
@@ -147,10 +141,7 @@ def _possessor_rules(harmony):
         words = [compose(base, [e], harmony) for e in endings]
         words += [compose(base + "i", [e], harmony) for e in plural_endings]
         for word in words:
-            k = 0
-            while k < len(tail) and tail[k] == word[k]:
-                k += 1
-            key = (tail[k:], word[k:], cond)
+            key = _diff(tail, word, cond, "")
             if key not in seen:
                 seen.add(key)
                 out.append(key)
