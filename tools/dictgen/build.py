@@ -21,6 +21,7 @@ import assign  # noqa: E402
 from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
 import flags  # noqa: E402
+import foreign_vocabulary  # noqa: E402
 import hungarian  # noqa: E402
 import irregular  # noqa: E402
 import paradigms  # noqa: E402
@@ -429,6 +430,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
         entries[w] = ""
     log("flat words: %d (dropped %d unaccented copies, %d slips)" % (
         len(kept), len(poor & set(rest)), len(slips)))
+    foreign_entries(registry, entries, log)
     return entries, registry
 
 
@@ -496,6 +498,60 @@ def technical_entries(registry, entries):
     for w in paradigms.PAIR_WORDS:
         if len(w) >= 2:
             entries["-" + w] = flags.COMPOUND_FLAG
+
+
+def _slip_variants(word):
+    """Words from which `word` differs by one slip of a Hungarian writer:
+    those of clean.near_spellings and, for words of up to three letters
+    that could be Hungarian (a vowel, no foreign letters), also a dropped
+    letter or another letter in its place."""
+    out = clean.near_spellings(word)
+    if len(word) <= 3 and not clean.looks_foreign(word) and \
+            any(ch in text.LOWER_VOWELS for ch in word):
+        for i in range(len(word) + 1):
+            for ch in text.HUNGARIAN_LETTERS:
+                out.add(word[:i] + ch + word[i:])
+                if i < len(word):
+                    out.add(word[:i] + ch + word[i + 1:])
+        out.discard(word)
+    return out
+
+
+def foreign_entries(registry, entries, log=print):
+    """Adds the foreign vocabulary (foreign_vocabulary.py) with the
+    hyphenated endings (mkdir-rel, Ubuntu-n, coreutils-ban). A foreign word
+    that is no Hungarian word but one slip away from one (level next to
+    levél) is left out, since the checker would take the slip for the
+    foreign word; one that is a Hungarian word too only gains the endings.
+    Returns the words left out."""
+    words = foreign_vocabulary.all_words()
+    foreign = {w.lower() for w in words + technical.FOREIGN + technical.ABBREVIATIONS}
+    an = analyser.Analyser(registry.rules, entries, FORBIDDEN_FLAG)
+
+    def hungarian(w):
+        # A Hungarian word has a vowel: the variants of a command name
+        # such as rm meet only abbreviations.
+        return w not in foreign and not clean.looks_foreign(w) and \
+            any(ch in text.LOWER_VOWELS for ch in w) and an.derives(w)
+
+    skipped = [w for w in words
+               if not (an.derives(w) or an.derives(w.lower())) and
+               any(hungarian(v) for v in _slip_variants(w.lower()))]
+    left_out = set(skipped)
+    for w in words:
+        if w in left_out:
+            continue
+        _add_flags(entries, w, flags.HYPHENATED_FLAG)
+        # Names start compounds (Debian-csomag, TeX-dokumentum); a compound
+        # part matches its letter case, so a lower-case Hungarian slip
+        # cannot split into a name and a word. Lower-case foreign words
+        # start none: short ones (tar, java) would let joined slips through
+        # (könyvtarfüggvény).
+        if w != w.lower() and len(w) >= 3:
+            _add_flags(entries, w, flags.COMPOUND_FLAG)
+    log("foreign words: %d (left out %d near Hungarian words)" % (
+        len(words) - len(skipped), len(skipped)))
+    return skipped
 
 
 def _plain_accusative_checked(registry, f, lemma):
