@@ -535,7 +535,8 @@ def foreign_entries(registry, entries, log=print):
             any(ch in text.LOWER_VOWELS for ch in w) and an.derives(w)
 
     skipped = [w for w in words
-               if not (an.derives(w) or an.derives(w.lower())) and
+               if w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and
+               not (an.derives(w) or an.derives(w.lower())) and
                any(hungarian(v) for v in _slip_variants(w.lower()))]
     left_out = set(skipped)
     for w in words:

@@ -664,6 +664,13 @@ Unicode EBCDIC GLib GObject GIO GVfs KIO Usenet RCS XDG
 """.split()
 
 
+# Words so common in manuals that they are kept although they are one slip
+# away from a Hungarian form (init next to inti, tail next to tali).
+KEPT_NEAR_HUNGARIAN = frozenset("""
+init tail ini gid uid deb eof eol orig cols elif esc hup
+""".split())
+
+
 def _plural(word):
     """The regular English plural or third person: boxes, directories,
     files."""
@@ -704,4 +711,5 @@ def all_words():
     """Every word of the module, sorted."""
     return sorted(set(english_words()) | set(COMMANDS) | set(PROGRAMMING) |
                   set(FILES_AND_VARIABLES) | set(FILE_NAMES) |
-                  set(KEYS_AND_FIELDS) | set(COLORS) | set(NAMES))
+                  set(KEYS_AND_FIELDS) | set(COLORS) | set(NAMES) |
+                  KEPT_NEAR_HUNGARIAN)
