@@ -26,9 +26,25 @@ struct AffixRow {
   Condition conditions;
 };
 
+// The fields that prefix and suffix rules share: the row as read, with the
+// lengths that the searches test before they touch the strings.
+struct AffixRuleBase {
+  explicit AffixRuleBase(AffixRow row, AffixRules* owner);
+
+  std::string append;
+  std::string strip;
+  int16_t appendLength;
+  int16_t stripLength;
+  int16_t conditionCount;
+  uint16_t crossProduct;
+  unsigned char flag;
+  Condition conditions;
+  AffixRules* owner;  // not owned; runs the lookups and the cross product
+};
+
 // A prefix rule: removes `append` from the front of a word and puts `strip`
 // in its place to get the stem.
-struct PrefixRule {
+struct PrefixRule : AffixRuleBase {
   explicit PrefixRule(AffixRow row, AffixRules* owner);
 
   // The rule's key in the index.
@@ -40,15 +56,6 @@ struct PrefixRule {
   // that `append` lies at the front of the word: the caller has.
   const WordEntry* matchWord(const char* word, int length, int crossAllowed) const;
 
-  std::string append;
-  std::string strip;
-  int16_t appendLength;
-  int16_t stripLength;
-  int16_t conditionCount;
-  uint16_t crossProduct;
-  unsigned char flag;
-  Condition conditions;
-  AffixRules* owner;  // not owned; runs the lookups and the cross product
   const PrefixRule* next = nullptr;
   const PrefixRule* nextIfMatched = nullptr;
   const PrefixRule* nextIfUnmatched = nullptr;
@@ -66,7 +73,7 @@ struct StemMemo {
 
 // A suffix rule: removes `append` from the end of a word and puts `strip`
 // there to get the stem.
-struct SuffixRule {
+struct SuffixRule : AffixRuleBase {
   explicit SuffixRule(AffixRow row, AffixRules* owner);
 
   // The rule's key in the index: the append string reversed, so that suffix
@@ -82,15 +89,6 @@ struct SuffixRule {
   const WordEntry* matchWord(const char* word, int length, int crossMode,
                              const PrefixRule* prefixRule, StemMemo* memo = nullptr) const;
 
-  std::string append;
-  std::string strip;
-  int16_t appendLength;
-  int16_t stripLength;
-  int16_t conditionCount;
-  uint16_t crossProduct;
-  unsigned char flag;
-  Condition conditions;
-  AffixRules* owner;
   std::string reversedAppend;
   const SuffixRule* next = nullptr;
   const SuffixRule* nextIfMatched = nullptr;

@@ -1,6 +1,7 @@
 // Affix stripping: the rule tests and the searches over the rule index.
 
 #include <cstring>
+#include <utility>
 
 #include "affix/affix_rule.h"
 #include "affix/affix_rules.h"
@@ -8,7 +9,7 @@
 
 namespace lexorn {
 
-PrefixRule::PrefixRule(AffixRow row, AffixRules* ruleOwner)
+AffixRuleBase::AffixRuleBase(AffixRow row, AffixRules* ruleOwner)
     : append(std::move(row.append)),
       strip(std::move(row.strip)),
       appendLength(static_cast<int16_t>(append.size())),
@@ -19,17 +20,11 @@ PrefixRule::PrefixRule(AffixRow row, AffixRules* ruleOwner)
       conditions(std::move(row.conditions)),
       owner(ruleOwner) {}
 
+PrefixRule::PrefixRule(AffixRow row, AffixRules* ruleOwner)
+    : AffixRuleBase(std::move(row), ruleOwner) {}
+
 SuffixRule::SuffixRule(AffixRow row, AffixRules* ruleOwner)
-    : append(std::move(row.append)),
-      strip(std::move(row.strip)),
-      appendLength(static_cast<int16_t>(append.size())),
-      stripLength(static_cast<int16_t>(strip.size())),
-      conditionCount(static_cast<int16_t>(row.conditions.positionCount())),
-      crossProduct(row.crossProduct),
-      flag(row.flag),
-      conditions(std::move(row.conditions)),
-      owner(ruleOwner),
-      reversedAppend(reverseDup(append)) {}
+    : AffixRuleBase(std::move(row), ruleOwner), reversedAppend(reverseDup(append)) {}
 
 const WordEntry* PrefixRule::matchWord(const char* word, int length, int crossAllowed) const {
   // The word must be longer than the append string.
