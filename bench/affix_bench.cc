@@ -10,12 +10,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "affix/affix_rules.h"
-#include "archive/resource_archive.h"
+#include "bench/word_list.h"
 #include "dictionary/word_table.h"
 
 namespace lexorn {
@@ -23,51 +23,20 @@ namespace {
 
 constexpr size_t kSampleWords = 2000;
 
-struct Listed {
-  std::string word;
-  std::string flags;
-};
-
 struct Dictionary {
   WordTable table{"hu.dic", LEXORN_EXECUTABLE};
   AffixRules rules{"hu.aff", &table, LEXORN_EXECUTABLE};
-  std::vector<Listed> listed;
+  std::vector<ListedWord> listed{readEmbeddedWordList(LEXORN_EXECUTABLE, "hu.dic")};
   std::vector<std::string> inflected;  // accepted by affix stripping
   std::vector<std::string> compounds;  // accepted by compound analysis only
   std::vector<std::string> plain;      // listed words, as many as the others
 
   Dictionary() {
-    readWordList();
     makeInflected();
     makeCompounds();
     for (size_t i = 0; plain.size() < inflected.size() + compounds.size() && !listed.empty();
          ++i) {
       plain.push_back(listed[i * 7919 % listed.size()].word);
-    }
-  }
-
-  void readWordList() {
-    ResourceArchive archive;
-    if (archive.open(LEXORN_EXECUTABLE) != 1) return;
-    ArchiveEntry* entry = archive.loadEntry("hu.dic");
-    if (entry == nullptr) return;
-    size_t position = 0;
-    char line[WordTable::kLineBufferSize];
-    bool countLine = true;
-    while (readBufferLine(entry->data.get(), &position, entry->unpackedSize, line,
-                          sizeof line) >= 0) {
-      if (countLine) {
-        countLine = false;
-        continue;
-      }
-      char* slash = std::strchr(line, '/');
-      Listed item;
-      if (slash != nullptr) {
-        item.flags = slash + 1;
-        *slash = '\0';
-      }
-      item.word = line;
-      if (!item.word.empty()) listed.push_back(std::move(item));
     }
   }
 
@@ -95,7 +64,7 @@ struct Dictionary {
     collect(&AffixRules::firstSuffixRule, rules, &suffixes);
     collect(&AffixRules::firstPrefixRule, rules, &prefixes);
     for (size_t i = 0; inflected.size() < kSampleWords && i < listed.size() * 4; ++i) {
-      const Listed& root = listed[i * 104729 % listed.size()];
+      const ListedWord& root = listed[i * 104729 % listed.size()];
       if (root.flags.empty()) continue;
       std::string form;
       if (i % 8 == 0 && !prefixes.empty()) {
@@ -119,7 +88,7 @@ struct Dictionary {
     const unsigned char flag = rules.getCompoundFlag();
     if (flag == 0) return;
     std::vector<const std::string*> parts;
-    for (const Listed& item : listed) {
+    for (const ListedWord& item : listed) {
       if (item.flags.find(static_cast<char>(flag)) != std::string::npos) {
         parts.push_back(&item.word);
       }

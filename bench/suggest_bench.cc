@@ -10,7 +10,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <utility>
@@ -18,7 +17,7 @@
 #include <vector>
 
 #include "affix/affix_rules.h"
-#include "archive/resource_archive.h"
+#include "bench/word_list.h"
 #include "dictionary/word_table.h"
 #include "engine/suggester.h"
 
@@ -55,29 +54,11 @@ struct Dictionary {
   WordTable table{"hu.dic", LEXORN_EXECUTABLE};
   AffixRules rules{"hu.aff", &table, LEXORN_EXECUTABLE};
   std::optional<Suggester> suggester;
-  std::vector<std::string> listed;  // the entries of the word list
+  std::vector<ListedWord> listed{readEmbeddedWordList(LEXORN_EXECUTABLE, "hu.dic")};
 
   Dictionary() {
     std::optional<std::string> tryChars = rules.getTry();
     suggester.emplace(tryChars ? tryChars->c_str() : nullptr, 15, &rules);
-
-    ResourceArchive archive;
-    if (archive.open(LEXORN_EXECUTABLE) != 1) return;
-    ArchiveEntry* entry = archive.loadEntry("hu.dic");
-    if (entry == nullptr) return;
-    size_t position = 0;
-    char line[WordTable::kLineBufferSize];
-    bool first = true;  // the count line
-    while (readBufferLine(entry->data.get(), &position, entry->unpackedSize,
-                          line, sizeof line) >= 0) {
-      if (first) {
-        first = false;
-        continue;
-      }
-      char* slash = std::strchr(line, '/');
-      if (slash != nullptr) *slash = '\0';
-      listed.emplace_back(line);
-    }
   }
 
   bool accepts(const std::string& word) {
@@ -124,7 +105,8 @@ struct Dictionary {
   // Listed words of `length` bytes without capitals, hyphens or dots.
   std::vector<std::string> lowerCaseWords(size_t length) const {
     std::vector<std::string> words;
-    for (const std::string& word : listed) {
+    for (const ListedWord& item : listed) {
+      const std::string& word = item.word;
       if (word.size() != length) continue;
       bool lower = true;
       for (unsigned char c : word) {
