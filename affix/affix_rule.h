@@ -29,7 +29,7 @@ struct AffixRow {
 // The fields that prefix and suffix rules share: the row as read, with the
 // lengths that the searches test before they touch the strings.
 struct AffixRuleBase {
-  explicit AffixRuleBase(AffixRow row, AffixRules* owner);
+  explicit AffixRuleBase(AffixRow&& row, AffixRules* owner);
 
   std::string append;
   std::string strip;

@@ -9,7 +9,7 @@
 
 namespace lexorn {
 
-AffixRuleBase::AffixRuleBase(AffixRow row, AffixRules* ruleOwner)
+AffixRuleBase::AffixRuleBase(AffixRow&& row, AffixRules* ruleOwner)
     : append(std::move(row.append)),
       strip(std::move(row.strip)),
       appendLength(static_cast<int16_t>(append.size())),
