@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "affix/affix_rules.h"
@@ -122,53 +124,56 @@ int AffixRules::parseText(std::string_view text) {
   return 0;
 }
 
-int AffixRules::parseTry(const char* line) {
-  if (tryString_) {
-    printError("error: duplicate TRY strings\n");
-    return 1;
-  }
-  std::vector<std::string> fields = splitFields(line);
-  if (fields.size() < 2) {
-    printError("error: missing TRY information\n");
-    return 1;
-  }
-  tryString_ = fields[1];
-  return 0;
-}
-
-int AffixRules::parseSet(const char* line) {
-  if (encodingName_) {
-    printError("error: duplicate SET strings\n");
-    return 1;
-  }
-  std::vector<std::string> fields = splitFields(line);
-  if (fields.size() < 2) {
-    printError("error: missing SET information\n");
-    return 1;
-  }
-  encodingName_ = fields[1];
-  return 0;
-}
-
 namespace {
 
-// The handlers of the one-flag keywords differ only in their messages.
-int parseFlagLine(const char* line, unsigned char* flag, const char* duplicateMessage,
-                  const char* missingMessage) {
-  if (*flag != 0) {
+// The value field of a keyword line that takes one value. Prints why and
+// returns nothing when the keyword was already set or the line lacks it.
+std::optional<std::string> keywordValue(const char* line, bool alreadySet,
+                                        const char* duplicateMessage,
+                                        const char* missingMessage) {
+  if (alreadySet) {
     printError(duplicateMessage);
-    return 1;
+    return std::nullopt;
   }
   std::vector<std::string> fields = splitFields(line);
   if (fields.size() < 2) {
     printError(missingMessage);
-    return 1;
+    return std::nullopt;
   }
-  *flag = static_cast<unsigned char>(fields[1][0]);
+  return std::move(fields[1]);
+}
+
+// The handlers of the one-string and one-flag keywords differ only in their
+// messages.
+int parseStringLine(const char* line, std::optional<std::string>* value,
+                    const char* duplicateMessage, const char* missingMessage) {
+  std::optional<std::string> field =
+      keywordValue(line, value->has_value(), duplicateMessage, missingMessage);
+  if (!field) return 1;
+  *value = std::move(field);
+  return 0;
+}
+
+int parseFlagLine(const char* line, unsigned char* flag, const char* duplicateMessage,
+                  const char* missingMessage) {
+  std::optional<std::string> field =
+      keywordValue(line, *flag != 0, duplicateMessage, missingMessage);
+  if (!field) return 1;
+  *flag = static_cast<unsigned char>((*field)[0]);
   return 0;
 }
 
 }  // namespace
+
+int AffixRules::parseTry(const char* line) {
+  return parseStringLine(line, &tryString_, "error: duplicate TRY strings\n",
+                         "error: missing TRY information\n");
+}
+
+int AffixRules::parseSet(const char* line) {
+  return parseStringLine(line, &encodingName_, "error: duplicate SET strings\n",
+                         "error: missing SET information\n");
+}
 
 int AffixRules::parseCompoundFlag(const char* line) {
   return parseFlagLine(line, &compoundFlag_, "error: duplicate compound flags used\n",
