@@ -136,13 +136,18 @@ def _harmony_of_flags(registry, f):
     return hungarian.BACK_HARMONY
 
 
-def derived_lemmas(registry, verb_entries, evidence):
+def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
     """Nouns and adjectives made from verbs, with the regular paradigm of
     their kind, for those attested: -ás/-és (olvasás), -ó/-ő (olvasó),
     -ható/-hető (olvasható), -atlan/-etlen (olvasatlan) and the past
-    participle (olvasott)."""
+    participle (olvasott). The verbs of `known_verbs` get all of them but
+    the -atlan/-etlen adjective, attested or not."""
     fl = registry.flag_of
     out = {}
+
+    def attested(verb, word):
+        return verb in known_verbs or word in evidence
+
     for verb, vf in sorted(verb_entries.items()):
         h = _harmony_of_flags(registry, vf)
         back = h == hungarian.BACK_HARMONY
@@ -151,7 +156,7 @@ def derived_lemmas(registry, verb_entries, evidence):
         nominal = stem + ("ás" if back else "és")
         # The -ás/-és noun is made from nearly every verb: it is given to
         # every verb with a conjugation of two or more families.
-        if nominal in evidence or len(vf) >= 2:
+        if attested(verb, nominal) or len(vf) >= 2:
             out[nominal] = case + fl["acc-t"] + fl["plural-" + ("o" if back else "e")] + \
                 fl["poss-" + ("a" if back else "e")] + fl["adj-i-" + ("B" if back else "F")]
         privative = stem + ("atlan" if back else "etlen")
@@ -164,7 +169,7 @@ def derived_lemmas(registry, verb_entries, evidence):
             fl["plural2-" + ("B" if back else "F")] + fl["poss-%sj" % ("a" if back else "e")]
         for word in (stem + ("ó" if back else "ő"),
                      stem + ("ható" if back else "hető")):
-            if word in evidence:
+            if attested(verb, word):
                 out[word] = vowel_flags
         for x in vf:
             var = registry.variant_of.get(x)
@@ -173,7 +178,7 @@ def derived_lemmas(registry, verb_entries, evidence):
                 if third == "ott":
                     third = {"B": "ott", "F": "ett", "R": "ött"}[h]
                 word = stem + third
-                if word in evidence:
+                if attested(verb, word):
                     out[word] = case + fl["acc-" + ("a" if back else "e")] + \
                         fl["plural-" + ("a" if back else "e")]
     return out
@@ -344,7 +349,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
         n_nouns += 1
     log("nouns with flags: %d" % n_nouns)
 
-    derived = derived_lemmas(registry, verb_entries, evidence)
+    derived = derived_lemmas(registry, verb_entries, evidence, frozenset(technical.VERBS))
     for w, f in sorted(derived.items()):
         old = entries.get(w, "")
         entries[w] = old + "".join(x for x in f if x not in old)
@@ -390,7 +395,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     for w in sorted(entries):
         f = entries[w]
         extra = ""
-        if prefixed[w] >= MIN_PREFIXED:
+        if prefixed[w] >= MIN_PREFIXED or w in technical.VERBS:
             extra += flags.VERB_PREFIX_FLAG
         if superlative[w] >= 1:
             extra += flags.SUPERLATIVE_FLAG

@@ -66,7 +66,14 @@ felülír hozzáfűz lefoglal felszabadít zárol felold engedélyez letilt
 csonkol kerekít kivonatol tallóz archivál tükröz replikál virtualizál
 honosít lokalizál parszol generál aktivál deaktivál regisztrál
 zsugorít csonkít kanonikalizál tabulál pozicionál szegmentál kalibrál
-címkéz gördít lecsupaszít inicializál dekonfigurál
+címkéz gördít lecsupaszít dekonfigurál
+multiplexel portol linkel szkriptel hashel diffel patchel mergel forkol
+klónoz renderel logol szkennel pingel tesztel debugol kompilál allokál
+dealokál instanciál iterál szerializál deszerializál tokenizál normalizál
+verifikál autentikál autorizál migrál emulál szimulál monitoroz profiloz
+paraméterez kommentel idézőjelez defragmentál gyorsítótáraz bufferel
+lapoz görget újrafordít újratelepít lefordít átméretez átformáz enkódol
+visszaállít
 """.split()
 
 # First parts of compounds borrowed from Greek and Latin (metaadat,
