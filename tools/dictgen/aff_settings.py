@@ -36,6 +36,7 @@ REPLACEMENTS = [
 
 COMPOUND_FLAG = "Y"
 COMPOUND_LAST_FLAG = "="
+COMPOUND_FIRST_FLAG = "_"
 COMPOUND_MIN = 2
 # Compounds of three or more parts must stay within six syllables.
 COMPOUND_WORD_MAX = 2
@@ -58,6 +59,7 @@ def header_lines(letter_counts):
         "TRY " + try_letters(letter_counts),
         "COMPOUNDMIN %d" % COMPOUND_MIN,
         "COMPOUNDFLAG " + COMPOUND_FLAG,
+        "COMPOUNDFIRST " + COMPOUND_FIRST_FLAG,
         "COMPOUNDLAST " + COMPOUND_LAST_FLAG,
         "COMPOUNDWORD %d" % COMPOUND_WORD_MAX,
         "COMPOUNDSYLLABLE %d %s" % (COMPOUND_SYLLABLE_MAX, SYLLABLE_VOWELS),

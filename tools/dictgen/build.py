@@ -405,6 +405,13 @@ def build_entries(attested, headwords, corpus_words, log=print):
                 assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
             extra += flags.COMPOUND_FLAG
         entries[w] = f + extra
+    # A noun made of two compounding words (időformátum) compounds as well,
+    # as one part (see lexicalise_compounds).
+    for w in sorted(entries):
+        f = entries[w]
+        if flags.COMPOUND_FLAG not in f and w not in bound and w not in verb_entries \
+                and w == w.lower() and _splits_into_compounding(entries, w):
+            entries[w] = f + flags.COMPOUND_FLAG
     # The alternating stem of a compounding noun ends compounds (fájlnevet,
     # könyvtárvermet) but starts none.
     for stem in sorted(bound):
@@ -435,8 +442,45 @@ def build_entries(attested, headwords, corpus_words, log=print):
         entries[w] = ""
     log("flat words: %d (dropped %d unaccented copies, %d slips)" % (
         len(kept), len(poor & set(rest)), len(slips)))
+    log("attested compounds taken as one part: %d" % len(
+        lexicalise_compounds(entries, kept)))
     foreign_entries(registry, entries, log)
     return entries, registry
+
+
+def _compounding(entries, w):
+    f = entries.get(w)
+    return f is not None and flags.COMPOUND_FLAG in f and not f.startswith(FORBIDDEN_FLAG)
+
+
+def _splits_into_compounding(entries, w):
+    """The last part of the first split of `w` into two compounding words,
+    or None."""
+    for i in range(2, len(w) - 1):
+        if _compounding(entries, w[:i]) and _compounding(entries, w[i:]):
+            return w[i:]
+    return None
+
+
+def lexicalise_compounds(entries, words):
+    """Gives an attested compound of two compounding words (fájlnév,
+    metaadat) the flags of its last part, the compound flag among them, so
+    that it counts as one part. A compound of three parts must stay within
+    six syllables unless a hyphen splits it, and the checker counts the parts
+    of fájlnév-helyettesítés as three; with fájlnév as one part it is two,
+    as its writer meant. Returns the words given flags."""
+    done = []
+    for w in words:
+        if w != w.lower() or entries.get(w) or "-" in w:
+            continue
+        last = _splits_into_compounding(entries, w)
+        if last:
+            entries[w] = "".join(
+                x for x in entries[last]
+                if x not in (flags.VERB_PREFIX_FLAG, flags.SUPERLATIVE_FLAG,
+                             flags.NUMERAL_FLAG, flags.COMPOUND_LAST_FLAG))
+            done.append(w)
+    return done
 
 
 def regular_noun_flags(registry, word):
@@ -555,6 +599,8 @@ def foreign_entries(registry, entries, log=print):
         # (könyvtarfüggvény).
         if w != w.lower() and len(w) >= 3:
             _add_flags(entries, w, flags.COMPOUND_FLAG)
+        elif len(w) >= 4:
+            _add_flags(entries, w, flags.COMPOUND_FIRST_FLAG)
     log("foreign words: %d (left out %d near Hungarian words)" % (
         len(words) - len(skipped), len(skipped)))
     return skipped

@@ -13,6 +13,9 @@ import paradigms as p
 COMPOUND_FLAG = "Y"
 # Words that may end a compound but not start one.
 COMPOUND_LAST_FLAG = "="
+# Words that may start a compound but stand nowhere else in one: foreign
+# words before a hyphenated Hungarian part (readline-függvény).
+COMPOUND_FIRST_FLAG = "_"
 VERB_PREFIX_FLAG = "V"
 SUPERLATIVE_FLAG = "L"
 # Numbers and quantities before a noun made adjective (kétoperandusú,
