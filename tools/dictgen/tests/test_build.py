@@ -146,6 +146,18 @@ class AssignTest(unittest.TestCase):
                     lemma, "A", headword, support))
 
 
+class LexicalisedCompoundTest(unittest.TestCase):
+    def test_attested_compound_takes_last_part_flags(self):
+        fl = REGISTRY.flag_of
+        entries = {"fájl": fl["case-B"] + "Y", "név": fl["case-F"] + "YV",
+                   "kép": fl["case-F"], "fájlnév": "", "fájlkép": "",
+                   "nev": "!" + fl["plural-e"] + "Y="}
+        done = build.lexicalise_compounds(entries, ["fájlnév", "fájlkép", "fájlnev"])
+        self.assertEqual(["fájlnév"], done)
+        self.assertEqual(fl["case-F"] + "Y", entries["fájlnév"])  # no V
+        self.assertEqual("", entries["fájlkép"])  # kép does not compound
+
+
 class BoundStemTest(unittest.TestCase):
     def test_forbidden_stem_serves_only_its_forms(self):
         fl = REGISTRY.flag_of
