@@ -568,7 +568,8 @@ def _slip_variants(word):
 
 def foreign_entries(registry, entries, log=print):
     """Adds the foreign vocabulary (foreign_vocabulary.py) with the
-    hyphenated endings (mkdir-rel, Ubuntu-n, coreutils-ban). A foreign word
+    hyphenated endings (mkdir-rel, Ubuntu-n, coreutils-ban), and the
+    Hungarian names with their Hungarian endings. A lower-case foreign word
     that is no Hungarian word but one slip away from one (level next to
     levél) is left out, since the checker would take the slip for the
     foreign word; one that is a Hungarian word too only gains the endings.
@@ -583,8 +584,12 @@ def foreign_entries(registry, entries, log=print):
         return w not in foreign and not clean.looks_foreign(w) and \
             any(ch in text.LOWER_VOWELS for ch in w) and an.derives(w)
 
+    # A word with a capital matches only text with that capital, where a
+    # slip of a Hungarian word is rare (the start of a sentence), so names
+    # are kept (Erik, Jan, Sun, PEM).
     skipped = [w for w in words
-               if w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and
+               if w == w.lower() and
+               w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and
                not (an.derives(w) or an.derives(w.lower())) and
                any(hungarian(v) for v in _slip_variants(w.lower()))]
     left_out = set(skipped)
@@ -603,7 +608,38 @@ def foreign_entries(registry, entries, log=print):
             _add_flags(entries, w, flags.COMPOUND_FIRST_FLAG)
     log("foreign words: %d (left out %d near Hungarian words)" % (
         len(words) - len(skipped), len(skipped)))
+    hungarian_name_entries(registry, entries)
     return skipped
+
+
+# Old spellings of family names end in a letter pair that stands for one
+# sound (Tóth, Balogh, Rácz, Madách). The instrumental and the translative
+# double that sound after the pair (Tóthtal, Ráczcá); the other endings
+# follow the shape of the modern spelling (Tóthot like tót).
+_OLD_SPELLINGS = {"th": "t", "gh": "g", "cz": "c", "ch": "cs"}
+
+
+def hungarian_name_entries(registry, entries):
+    """Adds the Hungarian given names and surnames (foreign_vocabulary.py)
+    with the regular noun paradigm of their shape: they take the endings
+    directly (Péternek, Kovácsot), not after a hyphen. A name whose
+    lower-case form is a lemma (Szabó, Kovács) needs no entry, since the
+    checker accepts the capitalised forms of a lower-case word."""
+    names = (foreign_vocabulary.HUNGARIAN_GIVEN_NAMES +
+             foreign_vocabulary.HUNGARIAN_SURNAMES)
+    for w in sorted(set(names)):
+        lemma = entries.get(w.lower())
+        if lemma and not lemma.startswith(FORBIDDEN_FLAG):
+            continue
+        shape = w.lower()
+        sound = _OLD_SPELLINGS.get(shape[-2:])
+        if sound:
+            shape = shape[:-2] + sound
+        _add_flags(entries, w, regular_noun_flags(registry, shape))
+        if sound:
+            back = hungarian.stem_harmonies(shape)[-1] == hungarian.BACK_HARMONY
+            for ending in ("al", "á") if back else ("el", "é"):
+                entries.setdefault(w + sound + ending, "")
 
 
 def _plain_accusative_checked(registry, f, lemma):

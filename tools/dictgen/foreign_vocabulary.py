@@ -1,6 +1,7 @@
 """Foreign words that Hungarian technical text uses as they are: English
-words of computing, Unix command, file and variable names, and names of
-software, companies, formats and standards.
+words of computing, Unix command, file and variable names, names of
+software, companies, formats and standards, and the names of the people
+that manuals credit (with the common Hungarian given names and surnames).
 
 Written from knowledge of the field, not from any word list. English words
 are listed in lower case with the forms that English text really uses
@@ -9,8 +10,9 @@ they are written, since the checker accepts a capitalised or all-capitals
 form of a lower-case word but not the other way round.
 
 The build gives each word the hyphenated endings (mkdir-rel, Ubuntu-n) and
-leaves out words that look like a slip for a Hungarian word (see
-build.foreign_entries).
+leaves out lower-case words that look like a slip for a Hungarian word (see
+build.foreign_entries); the Hungarian names take the Hungarian endings
+directly (see build.hungarian_name_entries).
 """
 
 # English nouns of computing and technical writing; each also stands in its
@@ -664,6 +666,268 @@ Unicode EBCDIC GLib GObject GIO GVfs KIO Usenet RCS XDG
 """.split()
 
 
+# Given names of the people that manuals name as authors, maintainers,
+# translators and copyright holders: English, German, French, Spanish and
+# Catalan, Italian, Dutch, Nordic, Slavic, Romanian, Greek, Turkish, Indian,
+# Japanese and Chinese, in this order. Names with accents stand both as
+# written and as ASCII credits spell them (Jürgen, Juergen; Jiří, Jiri);
+# letters outside ISO 8859-2 (ñ, ø, å, è) appear only in the ASCII form.
+GIVEN_NAMES = """
+Aaron Abby Abigail Ada Adam Alan Albert Alex Alexander Alexis Alice Alison
+Alistair Alastair Allison Amanda Amber Amy Andrew Andy Angela Ann Anne
+Anthony Arthur Ashley Audrey Austin Barbara Barry Ben Benjamin Bernard
+Bert Beth Betty Beverly Bill Billy Bob Bobby Bonnie Brad Bradley Brandon
+Brenda Brendan Brian Bruce Bryan Cameron Carl Carol Carolyn Catherine
+Chad Charles Charlotte Cheryl Chris Christina Christine Christopher
+Claire Clare Clark Cliff Clifford Colin Connie Conor Connor Craig Curtis
+Cynthia Dale Dan Danielle Darren Dave David Dawn Dean Deborah Debra
+Declan Denise Dennis Derek Diana Diane Don Donald Donna Doris Dorothy
+Doug Douglas Duncan Dwight Dylan Earl Ed Eddie Edith Edward Edwin Eileen
+Elaine Eleanor Elizabeth Ellen Elliott Eliot Emily Emma Eric Erin Ethan
+Eugene Evan Evelyn Fiona Frances Francis Frank Fred Frederick Gail Gareth
+Gary Gene Geoffrey George Gerald Gilbert Gillian Glen Glenn Gordon
+Graham Grant Greg Gregory Gwen Hannah Harold Harry Harvey Heather Helen
+Henry Herbert Holly Howard Hugh Ian Irene Isaac Jack Jackie Jacob
+Jacqueline Jake James Jamie Jane Janet Janice Jared Jason Jay Jean
+Jeff Jeffrey Jennifer Jenny Jeremy Jerry Jesse Jessica Jill Jim Jimmy Joan
+Joanna Joe Joel John Johnny Jon Jonathan Jordan Joseph Josh Joshua Joyce
+Judith Judy Julia Julianne Julie Justin Karen Kate Katherine Kathleen Kathryn Kathy
+Katie Keith Kelly Ken Kenneth Kevin Kieran Kim Kimberly Kirk Kyle Lance
+Larry Laura Lauren Lawrence Leah Lee Leonard Leslie Lewis Liam Linda Lisa
+Liz Lloyd Logan Lori Louise Lucy Luke Lydia Lynn Malcolm Margaret Marilyn
+Mark Marshall Martha Marvin Mary Matt Matthew Maureen Megan Melissa
+Melvin Michelle Mick Mike Mildred Miles Mitch Mitchell Molly Monty Morgan
+Nancy Nathan Nathaniel Neal Ned Neil Nelson Nicholas Nick Nicole Nigel
+Noah Norman Oliver Owen Pádraig Padraig Pamela Pat Patricia Patrick Paul Paula Pauline
+Peggy Penny Perry Peter Phil Philip Phillip Phyllis Rachel Ralph Randall
+Randy Ray Raymond Rebecca Rhys Rich Richard Rick Ricky Rob Robert Robin
+Rod Rodney Roger Ron Ronald Rosemary Ross Roy Russ Russell Rusty Ruth Ryan
+Sally Sam Samantha Samuel Sandra Sarah Scott Sean Seth Shane Sharon
+Shawn Sheila Sheldon Shirley Sidney Simon Spencer Stan Stanley Stephanie
+Stephen Steve Steven Stewart Stuart Sue Susan Sylvia Ted Terry Theodore
+Thomas Tim Timothy Toby Todd Tom Tony Tracy Travis Trevor Troy Tyler
+Valerie Vanessa Vernon Vicky Victoria Vince Virginia Wade Wally Walt
+Walter Warren Wayne Wendy Wesley Will William Willie Wilson Yvonne Zach
+Zachary Zack Zoe Zoë
+
+Achim Andreas Angelika Anja Anke Annette Armin Arne Axel Beate Benedikt
+Bernd Bernhard Birgit Björn Bjoern Brigitte Carsten Christiane Christoph
+Claudia Claus Dagmar Detlef Dieter Dirk Dominik Eckhard Egon Eike Elke
+Erwin Fabian Florian Frauke Friedrich Fritz Georg Gerd Gerhard
+Gisela Gottfried Götz Goetz Gregor Gudrun Günter Guenter Günther Guenther
+Gunther Hannes Hans Harald Hartmut Hauke Heidi Heike Heiko Heinrich Heinz
+Helga Helmut Hendrik Henning Hermann Holger Horst Hubert Ilse Inge Ingo
+Ingrid Jens Joachim Jochen Johannes Jörg Joerg Jürgen Juergen Jutta Kai
+Karin Karl Karsten Katrin Kaveh Kayvan Kathrin Kerstin Klaus Knut Konrad Kurt Lothar
+Ludwig Lutz Malte Manfred Markus Martina Mathias Matthias Maximilian
+Moritz Nadine Niels Nils Norbert Olaf Otto Petra Philipp Rainer Ralf
+Reinhard Renate Rolf Rüdiger Ruediger Sabine Sascha Sebastian Siegfried
+Silke Simone Stefan Stefanie Steffen Susanne Sven Tanja Thorsten Till
+Tobias Torsten Ulf Ulrich Ulrike Ulla Ursula Uta Ute Uwe Volker Waldemar
+Werner Wiebke Wilhelm Willi Wolf Wolfgang Wolfram
+
+Alain André Andre Antoine Arnaud Aurélie Aurelie Baptiste Benoît Benoit
+Bertrand Brice Camille Cécile Cecile Cédric Cedric Céline Celine Chantal
+Christophe Cyril Cyrille Damien Delphine Denis Didier Dominique Élise
+Elise Émilie Emilie Emmanuel Emmanuelle Étienne Etienne Fabien Fabrice
+Florence Florent Franck François Francois Françoise Francoise Frédéric
+Frederic Gaël Gael Gérard Gerard Gilles Grégoire Gregoire Guillaume Guy
+Henri Hervé Herve Hugues Isabelle Jacques Jean-Claude Jean-François
+Jean-Francois Jean-Louis Jean-Luc Jean-Marc Jean-Michel Jean-Paul
+Jean-Philippe Jean-Pierre Jérémie Jeremie Jérôme Jerome Joël Julien
+Laurence Laurent Léa Lea Lionel Loic Louis Lucien Ludovic Manon Marc
+Marcel Martine Mathieu Matthieu Maxime Michel Mickaël Mickael Mireille
+Monique Nathalie Nicolas Noël Noel Odile Olivier Pascal Pascale Philippe
+Pierre Raphaël Raphael Rémi Remi Rémy Remy René Rene Romain Sandrine
+Sébastien Sebastien Serge Sophie Stéphane Stephane Sylvain Sylvie
+Thibault Thierry Valérie Vincent Virginie Xavier Yann Yannick
+Yves Yvette
+
+Adrián Adrian Agustín Agustin Aitor Alberto Alejandra Alejandro Alfonso
+Alicia Álvaro Alvaro Amparo Andrés Andres Ángel Angel Antonio Beatriz
+Belén Belen Carlos Carmen Concepción Cristina Diego Dolores Eduardo
+Elena Emilio Enrique Ernesto Esteban Esther Federico Felipe Fernando
+Francisco Gonzalo Guadalupe Guillermo Gustavo Héctor Hector Ignacio Inés
+Ines Iván Ivan Jaime Javier Jesús Jesus Joaquín Joaquin Jordi Jorge
+José Jose Josep Juan Julio Lorena Lucía Lucia Luis Manuel Marcelo Marcos
+María Maria Marta Martín Mateo Mauricio Mercedes Miguel Montserrat Nicolás
+Nuria Núria Óscar Oscar Oriol Pablo Pedro Pere Pilar Rafael Ramón Ramon
+Raquel Raúl Raul Ricardo Roberto Rocío Rocio Rodrigo Rubén Ruben Salvador
+Santiago Sergio Silvia Sofía Soledad Susana Teresa Tomás Tomas Verónica
+Veronica Vicente Víctor Victor Xabier Xavi Yolanda
+
+Alessandra Alessandro Alessio Angelo Antonella Beatrice Bruno Carlo
+Carla Caterina Cesare Chiara Claudio Cristiano Daniela Daniele Dario
+Davide Domenico Donatella Edoardo Elisa Emanuele Enrico Ettore Fabio
+Fabrizio Federica Filippo Francesca Francesco Franco Gabriele Gabriella
+Giacomo Gianluca Gianni Giorgio Giovanna Giovanni Giulia Giulio Giuseppe
+Guido Ilaria Jacopo Leonardo Lorenzo Luca Luciano Luigi Marco Mario
+Massimo Matteo Mauro Maurizio Michele Nicola Paola Paolo
+Pasquale Patrizia Piero Pietro Raffaele Renato Riccardo Roberta Salvatore
+Sandro Serena Silvio Stefania Stefano Tiziana Tommaso Umberto Valentina
+Valerio Vincenzo Vittorio
+
+Anneke Annemarie Arjan Arjen Bart Bas Bram Cornelis Daan Eelco Els Femke
+Floris Geert Gerrit Gert Gijs Guus Henk Hidde Ivo Jaap Jan Jasper Jelle
+Jeroen Joost Joris Kees Koen Lieke Maaike Maarten Marieke Marjolein
+Michiel Mirjam Nienke Pieter Piet Remco Rik Roel Ruud Rutger Sander Sanne
+Saskia Sjoerd Stijn Teun Thijs Wietse Willem Wim Wouter
+
+Anders Annika Ari Arvid Astrid Bengt Bent Birgitta Britt Eero Eeva Eirik
+Elin Elina Erik Esa Espen Flemming Frederik Fredrik Geir Göran Gunnar
+Hakan Heikki Helena Henrik Ivar Jaakko Janne Jari Jarkko Jesper Johan
+Johanna Jonas Jorma Jouni Jörgen Jorgen Juha Juho Jukka Kaisa Kalle Kari
+Kasper Katja Kjell Kristian Kristina Lars Lasse Leena Leif Liisa Linnea
+Liv Mads Magnus Maija Malin Markku Mats Matti Mattias Mika Mikael Mikko
+Minna Morten Odd Ola Ole Olli Olof Olov Oystein Päivi Paivi Pekka Per
+Petri Petteri Poul Ragnar Rasmus Riitta Rune Sami Sanna Satu Seppo
+Sigrid Sigurd Simo Soren Solveig Stein Steinar Svein Tapani Tapio Teemu
+Terje Thor Tiina Timo Tommi Tor Torbjörn Torbjorn Tore Tove Troels
+Tuomas Ulrik Vegard Veikko Ville
+
+Agnieszka Aleksander Aleksandar Aleksandra Aleksei Aleksey Alexei Alexey
+Alina Alla Anatoly Andrei Andrej Andrey Andrzej Anton Arkadiusz Artem
+Artur Bartłomiej Bartlomiej Bartosz Bogdan Bogusław Boguslaw Bojan Boris
+Branko Dariusz Darko Davor Dejan Denys Dmitri Dmitrij Dmitriy Dmitry
+Dorota Dragan Dušan Dusan Ekaterina Hrvoje Evgeni Evgeny Galina Gleb Goran
+Grigory Grzegorz Igor Ilya Irina Iwona Jacek Jakub Janez Janusz Jarosław
+Jaroslaw Jaroslav Jelena Jerzy Jiří Jiri Józef Jozef Juraj Justyna
+Kamil Karel Karolina Katarzyna Kateřina Katerina Kazimierz Kirill
+Konstantin Krzysztof Ksenia Larisa Lenka Leonid Leszek Libor Lubomír
+Lubomir Luboš Lubos Ludmila Lukáš Lukas Łukasz Lukasz Maciej Magdalena
+Maksim Małgorzata Malgorzata Marek Marina Marko Mateusz Matej Maxim
+Michał Michal Mikhail Milan Miloš Milos Mirosław Miroslaw Miroslav
+Natalia Natalya Nenad Nikita Nikola Nikolai Nikolay Oksana Oleg
+Oleksandr Olga Ondřej Ondrej Pavel Paweł Pawel Petr Piotr Primož Primoz
+Przemysław Przemyslaw Radek Radosław Radoslaw Radovan Rafał Rafal
+Ruslan Ryszard Semyon Sergei Sergej Sergey Sergiy Slava Sławomir
+Slawomir Srdjan Stanislav Stanisław Stanislaw Svetlana Szymon Tadeusz
+Tatiana Tatyana Timur Tomáš Tomasz Tomislav Vadim Valentin Valery
+Václav Vaclav Vasily Viktor Vitaly Vladimír Vladimir Vlastimil
+Vojtěch Vojtech Vyacheslav Witold Wojciech Yaroslav Yuri Yury Zbigniew
+Zdeněk Zdenek Zoran Zuzana
+
+Adina Alexandru Anca Andreea Bogdana Cătălin Catalin Constantin Cosmin
+Dragos Florin Gheorghe Horia Ioan Ioana Ion Lucian Marius Mihaela Mihai
+Mircea Ovidiu Radu Răzvan Razvan Sorin Ştefan Tudor Vasile
+
+Apostolos Christos Dimitris Georgios Giannis Kostas Nikos Panagiotis
+Spyros Stavros Yannis
+
+Ahmet Burak Emre Kemal Mehmet Murat Mustafa Onur Serkan
+
+Aditya Amit Anand Assaf Anil Arun Ashok Deepak Krishna Manoj Nikhil Prakash
+Rahul Rajesh Ramesh Ravi Sanjay Srinivas Sunil Suresh Vijay Vikram
+
+Akira Hideki Hiroshi Kazuhiko Kenji Koji Makoto Masahiro Naoki Satoshi
+Shinji Takashi Tatsuya Yoshinori Yukihiro Yuki
+
+Feng Jian Jun Ming Wei
+""".split()
+
+# Surnames of people of free software, Unix, GNU, Linux and BSD, the C
+# library and the tools, compilers, editors, shells, X11 and the desktops,
+# programming languages, cryptography, networking and the Internet
+# standards, as they are written; with their ASCII spelling when the name
+# has accents. Particles (van, de, von) are words of their own and left out.
+SURNAMES = """
+Abelson Adleman Adler Adve Aghaiepour Aho Akkerman Alexandrescu Allegretta
+Allen Allison Allman Almesberger Almquist Alvestrand Andersen Anderson
+Andreessen Anholt Anvin Arceneaux Arkko Armstrong Assche Atkinson Aumasson
+Axboe Axmark Babaoglu Backus Baran Bartram Bassi Bechtolsheim Behlendorf Belshe
+Bellard Bellare Bentley Berg Berliner Bernstein Berners-Lee Berry Bertoni
+Biederman Biener Biham Bina Biryukov Blake Blandy Boggs Boleyn Bonwick
+Bonzini Borenstein Bos Bosak Bostic Bottomley Bourne Boutell Bradburn
+Bradner Brady Braden Braunsdorf Bray Breslav Brinkmann Brouwer Bushnell
+Cahalan Cailliau Canetti Card Carpenter Case Caswell Celes Cerf
+Chamberlain Chassell Cherry Cheshire Clasen Clifton Colmerauer Colomar
+Coker Comer Conway Coopersmith Coppersmith Corbet Corbett Coulouris Crispin
+Crocker Crockford Curtis Cutler Daemen Dahl Davies Davison Deering Demaille
+Demetriou Denny Deutsch Dickey Diffie Dijkstra Dillon Dinu Donnelly
+Drepper Droms Duff Dumazet Duval Eggert Eich Elgamal ElGamal Elkins Engelschall
+Ettrich Ewing Fabry Faith Falstad Feistel Feldman Fenlason Ferguson
+Fielding Figueiredo Floyd Fourdan Friedl Friedman Frysinger Frystyk
+Gailly Gates Gettys Ghazi Gilmore Gleixner Goldberg Gorman Gosling
+Granlund Greenman Greer Griesemer Gunthorpe Gutmann Haertel Haible
+Haitzler Hallyn Hamano Hamming Harms Haugh Hazel Hejlsberg Hellman
+Hellwig Hemminger Henderson Henson Heo Hickey Hickson Hinden Hipp Hoare
+Hopper Hubbard Hubička Hubicka Hudak Huebner Huffman Huitema Hutterer
+Icaza Ierusalimschy Ingalls Ingebrigtsen Iverson Iwai Jacobson Janik
+Jelínek Jelinek Jolitz Josefsson Jover Kahn Kalnischkies Kamp Kara Karels
+Kay Kelsey Kemeny Kernighan Kerrisk Kesteren Kettenis Khovratovich
+Kingdon Kirkendall Kleen Kleinrock Klensin Klode Knopper Knudsen Knuth
+Koblitz Koch Koenig Kolivas Korn Kowalski Krawczyk Kroah-Hartman Kuhn
+Kuhlmann Kurtz Kuznetsov Kysela Lamport Lange Langley Lattner Laumann
+Laurie Leffler Lempel Lepreau Lerdorf Leroy Lesk Lessig Levitte Licklider Liljencrantz
+Liška Liska Lucas MacKenzie Mackall Mackerras Machek Madore Malinen
+Marriott Massey Masinter Matsumoto Mattis Matzigkeit Mavrogiannopoulos
+McCarthy McGrath McHardy McIlroy McKenney McKusick McMahon Menezes Merkle
+Merrill Meskes Metcalfe Meurer Meyering Meyers Milner Mlynarik Mockapetris
+Modra Moglen Molnar Momjian Monnier Montgomery Moolenaar Murdock Myers
+Naur Nethercote Neumann Niedermayer Nikšić Niksic Nottingham Nudelman
+Nygaard Odersky Okuji Ossanna Ousterhout Packard Papert Paxson Peeters
+Pennington Perens Perlis Perlman Peslyak Peyton Pinard Pinski Plauger
+Plumb Poettering Polyakov Postel Poyarekar Presotto Provos Quintero Raadt
+Raggett Rakitzis Ramey Reiser Rescorla Reschke Rijmen Ritchie Rivest
+Robbins Rochkind Rogaway Rossum Rostedt Rubini Rusin Sandiford Sandoe
+Scheifler Schneier Schulenberg Schwab Scrivano Seigo Seindal Seward
+Shamir Shannon Shebs Shuttleworth Sievers Sirainen Stallman Steele
+Stenberg Stepanov Stonebraker Stroustrup Sussman Sysoev Tanenbaum Taymans
+Thompson Tichy Tiemann Tomlinson Torvalds Tridgell Tromey Turing Tweedie
+Vanstone Venema Vetter Vinet Virding Viro Vixie Vlasenko Volkerding
+Wadler Warmuth Weimer Weinberger Welte Weizenbaum Wheeler Widenius
+Wiegley Wilk Winterbottom Wirth Wirzenius Wozniak Wysocki Xu Yigit
+Ylönen Ylonen Zanella Zaretskii Zawinski Zeldovich Zijlstra Zimmermann
+Ziv Zoulas
+""".split()
+
+# Hungarian given names and surnames, with their accents. They take the
+# Hungarian endings directly (Péternek, Kovácsot, Horváthtal), not the
+# hyphenated ones (see build.hungarian_name_entries).
+HUNGARIAN_GIVEN_NAMES = """
+Ádám Adrienn Ágnes Ágota Ákos Aladár Albert Alexandra Alfréd Andor
+András Andrea Anikó Anita Anna Antal Aranka Árpád Attila Balázs Bálint
+Barbara Barnabás Beáta Béla Bence Benedek Bernadett Bertalan Bianka
+Boglárka Borbála Botond Brigitta Cecília Csaba Csilla Csongor Dalma
+Dániel Dávid Dénes Dezső Diána Dominik Dóra Dorottya Ede Edina Edit
+Elemér Emese Emil Emília Endre Enikő Erika Ernő Erzsébet Eszter Etelka
+Éva Fanni Ferenc Flóra Frigyes Gabriella Gábor Gellért Gergely Gergő
+Géza Gizella Gusztáv Gyöngyi György Győző Gyula Hajnalka Hedvig
+Henrietta Henrik Hermina Huba Ibolya Ida Ildikó Ilona Imre Irén Irma
+István Iván Izabella Jakab János Jenő Jolán József Judit Julianna
+Kálmán Károly Katalin Kinga Klára Klaudia Kornél Kornélia Krisztián
+Krisztina Kristóf Lajos László Lehel Lenke Levente Lili Lilla Lívia Lőrinc
+Luca Lukács Magdolna Marcell Margit Mária Marianna Márk Márta Márton Máté
+Mátyás Melinda Mihály Miklós Milán Mónika Nándor Nikolett Noémi Nóra
+Norbert Olivér Orsolya Oszkár Ottó Pál Panna Patrik Péter Piroska
+Réka Rezső Richárd Róbert Roland Rozália Rudolf Sándor Sára Sarolta
+Sebestyén Szabina Szabolcs Szilárd Szilvia Szilveszter Tamás Teréz
+Tibor Tihamér Tímea Tivadar Tünde Valéria Vendel Veronika Viktória
+Vilma Vilmos Vince Virág Zita Zoltán Zsigmond Zsófia Zsolt Zsuzsa
+Zsuzsanna
+Andi Bandi Dani Feri Gabi Gyuri Jancsi Jóska Kati Laci Marcsi Misi Peti
+Pisti Sanyi Tibi Tomi Zoli Zsuzsi
+""".split()
+
+HUNGARIAN_SURNAMES = """
+Antal Bakó Bakos Balázs Balla Balog Balogh Bálint Bánfi Barta Bartha
+Bartos Benkő Bencze Bereczki Berki Biró Bíró Boda Bodnár Bodó Bognár
+Bokor Boros Bozsik Budai Csizmadia Csonka Csordás Deák Dénes Dobos Dudás
+Elek Erdélyi Erdős Faragó Farkas Fazekas Fehér Fekete Fodor Fülöp Gál
+Gáspár Gergely Gulyás Gyenes Győri Hajdu Hajdú Halász Harsányi Hegedűs
+Hegedüs Hegyi Horvát Horváth Hornyák Huszár Illés Jakab Jancsó Jónás
+Józsa Juhász Kádár Kalmár Kántor Kardos Kárpáti Katona Kelemen Kertész
+Keresztes Király Kis Kiss Kocsis Koncz Kovács Kozma Kozák Kun Kulcsár
+Kurucz Lakatos Lázár Lengyel Lukács Madarász Magyar Major Máté Mészáros
+Mezei Miklós Molnár Nagy Nemes Németh Novák Oláh Orbán Orosz Pál Pálfi
+Papp Pásztor Pataki Péter Pintér Polgár Rácz Rigó Rostás Sándor
+Sárközi Sebestyén Simon Sipos Soós Somogyi Szabados Szabó Szakács Szalai
+Szalay Szántó Szász Székely Szekeres Szénási Szép Szilágyi Szőke
+Szűcs Szücs Takács Tamás Tóth Török Ujvári Vadász Vajda Váradi Varga
+Vass Veres Vida Vincze Virág Vörös Zsigmond Szeredi Simonyi Kemény
+""".split()
+
+
 # Words so common in manuals that they are kept although they are one slip
 # away from a Hungarian form (init next to inti, tail next to tali).
 KEPT_NEAR_HUNGARIAN = frozenset("""
@@ -712,4 +976,4 @@ def all_words():
     return sorted(set(english_words()) | set(COMMANDS) | set(PROGRAMMING) |
                   set(FILES_AND_VARIABLES) | set(FILE_NAMES) |
                   set(KEYS_AND_FIELDS) | set(COLORS) | set(NAMES) |
-                  KEPT_NEAR_HUNGARIAN)
+                  set(GIVEN_NAMES) | set(SURNAMES) | KEPT_NEAR_HUNGARIAN)

@@ -38,16 +38,23 @@ class EnglishFormsTest(unittest.TestCase):
 
     def test_every_word_reaches_the_checker(self):
         # The checker cuts words at full stops, underscores and slashes and
-        # skips those with digits: such a list word could never match.
-        bad = [w for w in fv.all_words()
-               if not re.fullmatch(r"[A-Za-z+]+(-[A-Za-z+]+)*", w)]
+        # skips those with digits, and the word list is ISO 8859-2 (no ñ or
+        # ø): such a list word could never match.
+        def reaches(w):
+            try:
+                w.encode("iso8859-2")
+            except UnicodeEncodeError:
+                return False
+            return re.fullmatch(r"[^\W\d_]+(-[^\W\d_]+)*", w.replace("+", "a"))
+        names = fv.HUNGARIAN_GIVEN_NAMES + fv.HUNGARIAN_SURNAMES
+        bad = [w for w in fv.all_words() + names if not reaches(w)]
         self.assertEqual([], bad)
 
 
 class ForeignEntriesTest(unittest.TestCase):
     def setUp(self):
         fl = REGISTRY.flag_of
-        self.entries = {"levél": fl["case-F"] + fl["acc-e"],
+        self.entries = {"levél": fl["case-F"] + fl["acc-e"], "érik": "",
                         "most": "", "fájl": fl["case-B"] + flags.COMPOUND_FLAG}
         self.skipped = build.foreign_entries(REGISTRY, self.entries, log=lambda *_: None)
 
@@ -73,6 +80,28 @@ class ForeignEntriesTest(unittest.TestCase):
         self.assertIn("level", self.skipped)
         self.assertNotIn("level", self.entries)
         self.assertNotIn("mkdir", self.skipped)
+        # A name matches only capitalised text: Erik stays although érik is
+        # a word.
+        self.assertNotIn("Erik", self.skipped)
+        self.assertIn(flags.HYPHENATED_FLAG, self.entries["Erik"])
+
+
+class HungarianNamesTest(unittest.TestCase):
+    def test_names_take_the_endings_of_their_shape(self):
+        fl = REGISTRY.flag_of
+        entries = {"szabó": fl["case-B"] + fl["acc-t"]}
+        build.hungarian_name_entries(REGISTRY, entries)
+        # The lower-case lemma already serves the capitalised name.
+        self.assertNotIn("Szabó", entries)
+        an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
+        for word, accepted in [
+                ("Péternek", True), ("Pétert", True), ("Annának", True),
+                ("Ágnessel", True), ("Kovácsot", True), ("Kovácsnál", True),
+                ("Horváthtal", True), ("Horváthot", True), ("Némethtel", True),
+                ("Ráczcal", True), ("Ráczot", True),
+                ("Kovácst", False), ("Péter-nek", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(accepted, an.derives(word))
 
 
 if __name__ == "__main__":
