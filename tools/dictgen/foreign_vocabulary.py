@@ -928,6 +928,20 @@ Vass Veres Vida Vincze Virág Vörös Zsigmond Szeredi Simonyi Kemény
 """.split()
 
 
+# Names as web addresses, mailing lists and package names write them, in
+# lower case (https://translationproject.org/, selinux-policy, lkml): a
+# capitalised name does not match them.
+WEB_NAMES = """
+github gitlab sourceforge freedesktop ubuntu fedora kde savannah bugzilla
+translationproject selinux texinfo mozilla wikipedia google fsf lkml
+opensuse centos freebsd openbsd netbsd kernelorg debian gnome launchpad
+redhat archlinux gentoo slackware alpine apache python perl gnulib
+coreutils findutils diffutils util-linux procps sysvinit systemd
+freenode libera oftc ietf rfc-editor iana unicode ecma ansi posix
+opengroup sourceware gcc llvm clang glibc musl busybox
+""".split()
+
+
 # Words so common in manuals that they are kept although they are one slip
 # away from a Hungarian form (init next to inti, tail next to tali).
 KEPT_NEAR_HUNGARIAN = frozenset("""
@@ -976,4 +990,5 @@ def all_words():
     return sorted(set(english_words()) | set(COMMANDS) | set(PROGRAMMING) |
                   set(FILES_AND_VARIABLES) | set(FILE_NAMES) |
                   set(KEYS_AND_FIELDS) | set(COLORS) | set(NAMES) |
-                  set(GIVEN_NAMES) | set(SURNAMES) | KEPT_NEAR_HUNGARIAN)
+                  set(GIVEN_NAMES) | set(SURNAMES) | set(WEB_NAMES) |
+                  KEPT_NEAR_HUNGARIAN)
