@@ -149,7 +149,7 @@ class Assigner:
         stem's shape (see default_verb_variant)."""
         stem = lemma[:-2] if lemma.endswith("ik") and len(lemma) > 3 else lemma
         best_total, best_flags = min_total - 1, ""
-        for harmony in hungarian.stem_harmonies(stem):
+        for harmony in hungarian.verb_harmonies(stem):
             total, chosen = 0, []
             for fam in VERB_FAMILIES:
                 b = self._best(lemma, fam, (harmony,))

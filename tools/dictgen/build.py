@@ -141,9 +141,11 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
     their kind, for those attested: -ás/-és (olvasás), -ó/-ő (olvasó),
     -ható/-hető (olvasható), -atlan/-etlen (olvasatlan) and the past
     participle (olvasott). The verbs of `known_verbs` get all of them but
-    the -atlan/-etlen adjective, attested or not."""
+    the -atlan/-etlen adjective, attested or not. Returns ({word: flags},
+    {word: the verb it is made from})."""
     fl = registry.flag_of
     out = {}
+    source = {}
 
     def attested(verb, word):
         return verb in known_verbs or word in evidence
@@ -181,7 +183,9 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
                 if attested(verb, word):
                     out[word] = case + fl["acc-" + ("a" if back else "e")] + \
                         fl["plural-" + ("a" if back else "e")]
-    return out
+        for word in out:
+            source.setdefault(word, verb)
+    return out, source
 
 
 # The endings that make an adjective of a noun after a number (egybetűs,
@@ -250,7 +254,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     found_verbs = set()
     for v in sorted(verbs):
         if not v.endswith("ik"):
-            harmony = hungarian.stem_harmonies(v)[0]
+            harmony = hungarian.verb_harmonies(v)[0]
             found_verbs.add(v + ("ódik" if harmony == hungarian.BACK_HARMONY else "ődik"))
     for w in evidence:
         for inf in ("ni", "ani", "eni", "ott", "ett", "ött"):
@@ -349,7 +353,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
         n_nouns += 1
     log("nouns with flags: %d" % n_nouns)
 
-    derived = derived_lemmas(registry, verb_entries, evidence, frozenset(technical.VERBS))
+    derived, derived_from = derived_lemmas(registry, verb_entries, evidence,
+                                           frozenset(technical.VERBS))
     for w, f in sorted(derived.items()):
         old = entries.get(w, "")
         entries[w] = old + "".join(x for x in f if x not in old)
@@ -405,6 +410,11 @@ def build_entries(attested, headwords, corpus_words, log=print):
                 assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
             extra += flags.COMPOUND_FLAG
         entries[w] = f + extra
+    # A noun made from a verb takes the verb's prefixes (letöltés,
+    # felcímkézett, kitömörítő).
+    for w, verb in sorted(derived_from.items()):
+        if flags.VERB_PREFIX_FLAG in entries.get(verb, "") and w in entries:
+            _add_flags(entries, w, flags.VERB_PREFIX_FLAG)
     # A noun made of two compounding words (időformátum) compounds as well,
     # as one part (see lexicalise_compounds).
     for w in sorted(entries):

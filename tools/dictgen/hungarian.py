@@ -61,6 +61,17 @@ def stem_harmonies(word):
     return (BACK_HARMONY, FRONT_HARMONY)
 
 
+def verb_harmonies(stem):
+    """The harmonies of a verb stem: those of stem_harmonies, except that a
+    stem whose last vowel is i or í takes front endings after a rounded
+    vowel (tömörített, örökítem, not tömörítött)."""
+    harmonies = stem_harmonies(stem)
+    last = [ch for ch in stem if ch in VOWELS][-1:]
+    if harmonies == (ROUNDED_HARMONY,) and last and last[0] in "ií":
+        return (FRONT_HARMONY,)
+    return harmonies
+
+
 def ends_in_vowel(text):
     return bool(text) and text[-1] in VOWELS
 

@@ -28,6 +28,14 @@ class SoundRulesTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected, "".join(hungarian.stem_harmonies(word)))
 
+    def test_verb_harmony(self):
+        # -ít after a rounded vowel takes front endings (tömörített); other
+        # rounded stems keep theirs (kötözött).
+        for stem, expected in [("tömörít", "F"), ("örökít", "F"),
+                               ("kötöz", "R"), ("olvas", "B"), ("kér", "BF")]:
+            with self.subTest(stem=stem):
+                self.assertEqual(expected, "".join(hungarian.verb_harmonies(stem)))
+
     def test_doubling_and_imperative(self):
         for word, doubled, imperative in [
                 ("ház", "házz", "házj"), ("rész", "réssz", "résszj"),
