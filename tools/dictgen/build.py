@@ -576,6 +576,11 @@ def _slip_variants(word):
     return out
 
 
+def _front_shape(word):
+    """The word with front vowels, for the front endings of its shape."""
+    return re.sub("[aáoóuú]", "e", word)
+
+
 def foreign_entries(registry, entries, log=print):
     """Adds the foreign vocabulary (foreign_vocabulary.py) with the
     hyphenated endings (mkdir-rel, Ubuntu-n, coreutils-ban), and the
@@ -588,7 +593,7 @@ def foreign_entries(registry, entries, log=print):
     foreign = {w.lower() for w in words + technical.FOREIGN + technical.ABBREVIATIONS}
     an = analyser.Analyser(registry.rules, entries, FORBIDDEN_FLAG)
 
-    def hungarian(w):
+    def is_hungarian(w):
         # A Hungarian word has a vowel: the variants of a command name
         # such as rm meet only abbreviations.
         return w not in foreign and not clean.looks_foreign(w) and \
@@ -601,21 +606,31 @@ def foreign_entries(registry, entries, log=print):
                if w == w.lower() and
                w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and
                not (an.derives(w) or an.derives(w.lower())) and
-               any(hungarian(v) for v in _slip_variants(w.lower()))]
+               any(is_hungarian(v) for v in _slip_variants(w.lower()))]
     left_out = set(skipped)
+    english_nouns = frozenset(foreign_vocabulary.NOUNS)
     for w in words:
         if w in left_out:
             continue
         _add_flags(entries, w, flags.HYPHENATED_FLAG)
-        # Names start compounds (Debian-csomag, TeX-dokumentum); a compound
-        # part matches its letter case, so a lower-case Hungarian slip
-        # cannot split into a name and a word. Lower-case foreign words
-        # start none: short ones (tar, java) would let joined slips through
-        # (könyvtarfüggvény).
+        # Names stand in compounds (Debian-csomag, TeX-dokumentum); a
+        # compound part matches its letter case, so a lower-case Hungarian
+        # slip cannot split into a name and a word. Lower-case foreign words
+        # only start a whole word (readline-függvény): as later parts, short
+        # ones (tar, java) would let joined slips through (könyvtarfüggvény).
         if w != w.lower() and len(w) >= 3:
             _add_flags(entries, w, flags.COMPOUND_FLAG)
         elif len(w) >= 4:
             _add_flags(entries, w, flags.COMPOUND_FIRST_FLAG)
+        # English nouns that end in a consonant take the endings without a
+        # hyphen too (linkek, hyperlinkekhez), like the technical foreign
+        # words; their spelling does not tell the harmony of their sound
+        # (timestampet, tagek), so both back and front endings are accepted.
+        if w in english_nouns and not hungarian.ends_in_vowel(w) and \
+                not w.endswith(("y", "w", "s", "x")) and len(w) >= 4 and \
+                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG):
+            _add_flags(entries, w, regular_noun_flags(registry, w))
+            _add_flags(entries, w, regular_noun_flags(registry, _front_shape(w)))
     log("foreign words: %d (left out %d near Hungarian words)" % (
         len(words) - len(skipped), len(skipped)))
     hungarian_name_entries(registry, entries)

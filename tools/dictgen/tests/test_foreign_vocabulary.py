@@ -71,9 +71,14 @@ class ForeignEntriesTest(unittest.TestCase):
                 for f in absent:
                     self.assertNotIn(f, self.entries[word])
         an = analyser.Analyser(REGISTRY.rules, self.entries, build.FORBIDDEN_FLAG)
-        for word in ("mkdir-rel", "Ubuntu-n", "coreutils-ban", "timestamp-et"):
+        for word in ("mkdir-rel", "Ubuntu-n", "coreutils-ban", "timestamp-et",
+                     "hyperlinkekhez", "timestampet"):
             with self.subTest(word=word):
                 self.assertTrue(an.derives(word))
+        # Only nouns read as written take the endings directly.
+        for word in ("mkdirrel", "cacheben", "directoryk"):
+            with self.subTest(word=word):
+                self.assertFalse(an.derives(word))
 
     def test_slips_of_hungarian_words_are_left_out(self):
         # level is levél without its accent.
