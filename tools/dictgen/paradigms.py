@@ -369,6 +369,8 @@ def conditional_rules(harmony, linking):
     forms = ["ni", "nOm", "nOd", "niA", "nUnk", "nOtOk", "niUk",
              "nék", "nÁl", "nA", "nÁnk", "nÁtOk", "nÁnAk",
              "nÁm", "nÁd", "nÁ", "nÁk"]
+    # The question particle after the third person (lenne-e, tudná-e).
+    forms += ["nA-e", "nÁnAk-e", "nÁ-e", "nÁk-e"]
     seqs = [[m(None, lk + f)] for f in forms]
     return _dedupe(_verb_rules(seqs, seqs, "any", harmony))
 
@@ -376,8 +378,11 @@ def conditional_rules(harmony, linking):
 def imperative_rules(harmony):
     """Imperative-subjunctive, both conjugations: várjak, várj, várjon,
     olvass, taníts, láss; and the short definite várd."""
+    # The question particle follows the third person (jelenjen-e,
+    # ossza-e).
     persons = ["Ak", "", "Ál", "On", "Unk", "AtOk", "AnAk",
-               "Am", "Ad", "A", "Uk", "ÁtOk", "Ák"]
+               "Am", "Ad", "A", "Uk", "ÁtOk", "Ák",
+               "On-e", "AnAk-e", "A-e", "Ák-e"]
     out = []
     for ik in (False, True):
         rows = _verb_rows("imperative", ik)

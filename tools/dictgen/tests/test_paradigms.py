@@ -64,6 +64,10 @@ CASES = [
      {"dolgozom", "dolgozol", "dolgozunk", "dolgoztok", "dolgoznak",
       "dolgozott", "dolgoztam", "dolgozzon", "dolgozni", "dolgozna"},
      {"dolgozikom"}),
+    # The question particle after the third person of every mood.
+    ("olvas", ("imp-B", "cond-B0", "past-B-ott3"),
+     {"olvasson-e", "olvassák-e", "olvasna-e", "olvasnák-e", "olvasott-e"},
+     {"olvassak-e", "olvasnék-e"}),
     # Front verb: definite -i, -ik.
     ("kér", ("present-F0", "imp-F", "past-F-t", "cond-F0"),
      {"kéri", "kérik", "kéritek", "kérjük", "kérlek", "kérj", "kérjen",
