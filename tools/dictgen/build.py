@@ -140,8 +140,8 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
     """Nouns and adjectives made from verbs, with the regular paradigm of
     their kind, for those attested: -ás/-és (olvasás), -ó/-ő (olvasó),
     -ható/-hető (olvasható), -atlan/-etlen (olvasatlan) and the past
-    participle (olvasott). The verbs of `known_verbs` get all of them but
-    the -atlan/-etlen adjective, attested or not. Returns ({word: flags},
+    participle (olvasott). The verbs of `known_verbs` get all of them,
+    attested or not. Returns ({word: flags},
     {word: the verb it is made from})."""
     fl = registry.flag_of
     out = {}
@@ -162,7 +162,7 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
             out[nominal] = case + fl["acc-t"] + fl["plural-" + ("o" if back else "e")] + \
                 fl["poss-" + ("a" if back else "e")] + fl["adj-i-" + ("B" if back else "F")]
         privative = stem + ("atlan" if back else "etlen")
-        if privative in evidence:
+        if attested(verb, privative):
             v = "o" if back else "e"
             out[privative] = case + fl["acc-" + v] + fl["plural-" + v] + \
                 fl["adv-" + ("ul" if back else "ül")]
@@ -455,7 +455,21 @@ def build_entries(attested, headwords, corpus_words, log=print):
     log("attested compounds taken as one part: %d" % len(
         lexicalise_compounds(entries, kept)))
     foreign_entries(registry, entries, log)
+    # Every Hungarian word may take the question particle (naprakész-e);
+    # the case blocks and the verb blocks hold it already.
+    no_particle = {registry.flag_of["case-" + h] for h in paradigms.HARMONIES}
+    no_particle.add(flags.HYPHENATED_FLAG)
+    for w, f in entries.items():
+        if w == w.lower() and len(w) >= 2 and "-" not in w and \
+                not f.startswith(FORBIDDEN_FLAG) and no_particle.isdisjoint(f):
+            entries[w] = f + flags.QUESTION_FLAG
     return entries, registry
+
+
+def _has_paradigm(f):
+    """True for the flags of a lemma; a listed word has none but the
+    question particle."""
+    return bool(f) and f != flags.QUESTION_FLAG
 
 
 def _compounding(entries, w):
@@ -481,7 +495,7 @@ def lexicalise_compounds(entries, words):
     as its writer meant. Returns the words given flags."""
     done = []
     for w in words:
-        if w != w.lower() or entries.get(w) or "-" in w:
+        if w != w.lower() or _has_paradigm(entries.get(w)) or "-" in w:
             continue
         last = _splits_into_compounding(entries, w)
         if last:
@@ -628,7 +642,8 @@ def foreign_entries(registry, entries, log=print):
         # (timestampet, tagek), so both back and front endings are accepted.
         if w in english_nouns and not hungarian.ends_in_vowel(w) and \
                 not w.endswith(("y", "w", "s", "x")) and len(w) >= 4 and \
-                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG):
+                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG +
+                                       flags.QUESTION_FLAG):
             _add_flags(entries, w, regular_noun_flags(registry, w))
             _add_flags(entries, w, regular_noun_flags(registry, _front_shape(w)))
     log("foreign words: %d (left out %d near Hungarian words)" % (
@@ -654,7 +669,7 @@ def hungarian_name_entries(registry, entries):
              foreign_vocabulary.HUNGARIAN_SURNAMES)
     for w in sorted(set(names)):
         lemma = entries.get(w.lower())
-        if lemma and not lemma.startswith(FORBIDDEN_FLAG):
+        if _has_paradigm(lemma) and not lemma.startswith(FORBIDDEN_FLAG):
             continue
         shape = w.lower()
         sound = _OLD_SPELLINGS.get(shape[-2:])

@@ -21,6 +21,9 @@ SUPERLATIVE_FLAG = "L"
 # Numbers and quantities before a noun made adjective (kétoperandusú,
 # egybetűs, többszálú, nagybetűs).
 NUMERAL_FLAG = "#"
+# The question particle after a word that takes no other ending
+# (naprakész-e, igaz-e).
+QUESTION_FLAG = "?"
 # Endings joined with a hyphen (URL-t, byte-ot): abbreviations, letters and
 # foreign words.
 HYPHENATED_FLAG = "~"
@@ -89,6 +92,7 @@ class Registry:
                              [("", pre, ".") for pre in p.SUPERLATIVE_PREFIXES])
         self.rules.add_block("PFX", NUMERAL_FLAG, True,
                              [("", pre, ".") for pre in p.NUMERAL_PREFIXES])
+        self.rules.add_block("SFX", QUESTION_FLAG, True, [("", "-e", ".")])
         # Every word that stands in compounds also takes the short first
         # parts (alkönyvtár, főmenü), which COMPOUNDMIN keeps out of the
         # compound analysis; the block carries the compound flag.

@@ -203,14 +203,19 @@ def adjective_i_rules(harmony):
 def s_adjective_rules(linking, harmony):
     """Adjectives in -s made from nouns (hiba: hibás, jel: jeles, bőr:
     bőrös), with their plural, accusative, adverb, comparative, a few
-    cases and the noun in -ság/-ség. `linking` '' is for vowel-final stems
+    cases, the plural with its accusative and cases (hibásakat,
+    betűsekkel) and the noun in -ság/-ség. `linking` '' is for vowel-final stems
     (lengthened)."""
     head = m("s", None) if not linking else m(None, linking + "s")
     ness = "ság" if harmony == BACK_HARMONY else "ség"
     tails = [m("Ak", lengthens=False), m("At", lengthens=False),
              m("An", lengthens=False), m("Abb", lengthens=False), m("nAk"),
              m("=Al"), m("ként", lengthens=False), m(ness, lengthens=False)]
-    seqs = [[head]] + [[head, t] for t in tails]
+    plural = m("Ak", lengthens=False)
+    plural_cases = [m("At", lengthens=False), m("nAk"), m("=Al"), m("rA"),
+                    m("bAn"), m("bÓl"), m("hOz"), m("rÓl"), m("tÓl"), m("ig")]
+    seqs = [[head]] + [[head, t] for t in tails] + \
+        [[head, plural, c] for c in plural_cases]
     vowel_final = not linking
     return rules_for(seqs, lambda s: _noun_rows(vowel_final, not vowel_final,
                                                 False, harmony), harmony)

@@ -89,6 +89,11 @@ CASES = [
      {"-fájl", "-fájlok", "IP-fájl", "nem-fájl", "nem-fájlok", "fájl-és",
       "fájl-vagy"},
      {"fájl-", "-fájl-"}),
+    # The question particle alone, for words with no case endings.
+    ("naprakész", ("?",), {"naprakész-e"}, {"naprakész-é", "naprakésze"}),
+    # -s adjectives in the plural with its cases.
+    ("hiba", ("adj-s-VB",), {"hibás", "hibásakat", "hibásakkal", "hibásaknak"},
+     {"hibásokat", "hibásekkel"}),
     # Numbers before a noun made adjective, joined into one word.
     ("operandus", ("case-B", "#"), {"kétoperandusú", "egyoperandusúak",
                                     "többoperandusúnak"}, {"kétoperandusű"}),
