@@ -267,6 +267,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
+    # So is one that is one usual slip from a known verb (müvel next to
+    # művel, probál next to próbál).
+    found_verbs = {v for v in found_verbs if clean.near_spellings(v).isdisjoint(verbs)}
     # A headword that is no verb is a noun (végett and helyett are no
     # verb forms of vég and hely).
     found_verbs -= set(headwords)

@@ -117,34 +117,11 @@ def bare_case_rules(harmony):
     seqs += [[m("kénti", lengthens=False)]]
     out = rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
                                                harmony), harmony)
-    out += _possessor_rules(harmony)
     # The question particle after a noun or adjective (ritka-e, elérhető-e).
     out.append(("", "-e", "."))
     # The first half of a pair whose shared last part is left out (kis- és
     # nagybetűk reach the checker as one word, kis-és).
     out += [("", "-" + w, ".") for w in PAIR_WORDS]
-    return out
-
-
-def _possessor_rules(harmony):
-    """The possessor's -é and -éi inflected like a noun (fájlét, bárkiéhez,
-    felhasználóéból, könyvtáréit). The endings after -é follow the stem's
-    harmony (fájléban, apáéhoz), so the stem with -é is composed first and
-    the ending attached to it as to a new stem of the same harmony."""
-    cases = [c for c in CASES if c.vowel not in ("é", "kor", "nként")]
-    endings = cases + [m("t"), m("i"), m("it")]
-    plural_endings = [m("t")] + [c for c in cases if c.vowel != "n"]
-    out = []
-    seen = set()
-    for cond, tail in _noun_rows(True, True, False, harmony):
-        base = compose(tail, [m("é")], harmony)
-        words = [compose(base, [e], harmony) for e in endings]
-        words += [compose(base + "i", [e], harmony) for e in plural_endings]
-        for word in words:
-            key = _diff(tail, word, cond, "")
-            if key not in seen:
-                seen.add(key)
-                out.append(key)
     return out
 
 

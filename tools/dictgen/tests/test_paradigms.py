@@ -104,13 +104,10 @@ CASES = [
                                 "tömörítésenkénti", "tömörítésként", "tömörítéskénti"},
      {"tömörítésú", "tömörítésjű"}),
     ("revízió", ("case-B",), {"revíziójú", "revíziójúak"}, {"revízióú", "revíziójű"}),
-    # The possessor's -é and -éi take the stem's harmony, not the é's; the
-    # question particle follows the bare word.
-    ("fájl", ("case-B",), {"fájlé", "fájlét", "fájléban", "fájléhoz", "fájléval",
-                           "fájléi", "fájléit", "fájléiból", "fájl-e"},
-     {"fájlében", "fájléhez", "fájlévél", "fájlékor"}),
-    ("apa", ("case-B",), {"apáé", "apáéhoz", "apáét"}, {"apaé", "apáéhez"}),
-    ("kert", ("case-F",), {"kertéhez", "kertével", "kertéiben"}, {"kertéhoz"}),
+    # The question particle follows the bare word; the possessor's -é takes
+    # no further ending, which would hide slips of alternating stems (névét
+    # for nevét).
+    ("fájl", ("case-B",), {"fájlé", "fájl-e"}, {"fájlét", "fájléban"}),
     ("címke", ("case-F",), {"címkéjű"}, {"címkejű"}),
     # Hyphenated endings: every usual variant, -val/-vel doubling the last
     # letter of a consonant-final abbreviation.
