@@ -546,8 +546,13 @@ def technical_entries(registry, entries):
     hyphenated endings; all of them stand in compounds. Every all-capitals
     word of the list (an abbreviation) takes the hyphenated endings too."""
     for w in technical.NOUNS:
-        if not entries.get(w):
-            _add_flags(entries, w, regular_noun_flags(registry, w))
+        # The regular paradigm fills the families that the attested forms
+        # left open (operandusa next to the attested operandusok).
+        have = {registry.variant_of[x].family for x in entries.get(w, "")
+                if x in registry.variant_of}
+        _add_flags(entries, w, "".join(
+            x for x in regular_noun_flags(registry, w)
+            if registry.variant_of[x].family not in have))
         _add_flags(entries, w, flags.COMPOUND_FLAG)
     for w in technical.COMBINING_FORMS:
         _add_flags(entries, w, flags.COMPOUND_FLAG)
