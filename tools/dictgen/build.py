@@ -432,6 +432,24 @@ def build_entries(attested, headwords, corpus_words, log=print):
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
+    # Nouns whose stem does not alternate take the regular variant of every
+    # family that their attested forms left open: web text shows few forms
+    # of most nouns, and their other forms follow from the shape.
+    alternating = set(alternates.values())
+    n_filled = 0
+    for w in sorted(support):
+        if w in verb_entries or w in alternating or w != w.lower() or len(w) < 4:
+            continue
+        f = entries.get(w, "")
+        have = {registry.variant_of[x].family for x in f if x in registry.variant_of}
+        if "case" not in have:
+            continue
+        extra = "".join(x for x in regular_noun_flags(registry, w)
+                        if registry.variant_of[x].family not in have)
+        if extra:
+            _add_flags(entries, w, extra)
+            n_filled += 1
+    log("nouns given regular families: %d" % n_filled)
 
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
