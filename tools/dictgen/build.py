@@ -440,14 +440,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     for w in sorted(support):
         if w in verb_entries or w in alternating or w != w.lower() or len(w) < 4:
             continue
-        f = entries.get(w, "")
-        have = {registry.variant_of[x].family for x in f if x in registry.variant_of}
-        if "case" not in have:
-            continue
-        extra = "".join(x for x in regular_noun_flags(registry, w)
-                        if registry.variant_of[x].family not in have)
-        if extra:
-            _add_flags(entries, w, extra)
+        if "case" in _families(registry, entries.get(w, "")) and \
+                _fill_regular_families(registry, entries, w):
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
 
@@ -487,12 +481,6 @@ def build_entries(attested, headwords, corpus_words, log=print):
     return entries, registry
 
 
-def _has_paradigm(f):
-    """True for the flags of a lemma; a listed word has none but the
-    question particle."""
-    return bool(f) and f != flags.QUESTION_FLAG
-
-
 def _compounding(entries, w):
     f = entries.get(w)
     return f is not None and flags.COMPOUND_FLAG in f and not f.startswith(FORBIDDEN_FLAG)
@@ -516,7 +504,7 @@ def lexicalise_compounds(entries, words):
     as its writer meant. Returns the words given flags."""
     done = []
     for w in words:
-        if w != w.lower() or _has_paradigm(entries.get(w)) or "-" in w:
+        if w != w.lower() or entries.get(w) or "-" in w:
             continue
         last = _splits_into_compounding(entries, w)
         if last:
@@ -558,6 +546,20 @@ def _add_flags(entries, word, extra):
     entries[word] = old + "".join(x for x in extra if x not in old)
 
 
+def _families(registry, f):
+    return {registry.variant_of[x].family for x in f if x in registry.variant_of}
+
+
+def _fill_regular_families(registry, entries, word):
+    """Adds the regular noun variant of every family that the word's flags
+    lack; returns the flags added."""
+    have = _families(registry, entries.get(word, ""))
+    extra = "".join(x for x in regular_noun_flags(registry, word)
+                    if registry.variant_of[x].family not in have)
+    _add_flags(entries, word, extra)
+    return extra
+
+
 def technical_entries(registry, entries):
     """Adds the hand-written technical vocabulary (technical.py): nouns
     with their regular paradigm, abbreviations and foreign words with the
@@ -566,11 +568,7 @@ def technical_entries(registry, entries):
     for w in technical.NOUNS:
         # The regular paradigm fills the families that the attested forms
         # left open (operandusa next to the attested operandusok).
-        have = {registry.variant_of[x].family for x in entries.get(w, "")
-                if x in registry.variant_of}
-        _add_flags(entries, w, "".join(
-            x for x in regular_noun_flags(registry, w)
-            if registry.variant_of[x].family not in have))
+        _fill_regular_families(registry, entries, w)
         _add_flags(entries, w, flags.COMPOUND_FLAG)
     for w in technical.COMBINING_FORMS:
         _add_flags(entries, w, flags.COMPOUND_FLAG)
@@ -668,8 +666,7 @@ def foreign_entries(registry, entries, log=print):
         # (timestampet, tagek), so both back and front endings are accepted.
         if w in english_nouns and not hungarian.ends_in_vowel(w) and \
                 not w.endswith(("y", "w", "s", "x")) and len(w) >= 4 and \
-                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG +
-                                       flags.QUESTION_FLAG):
+                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG):
             _add_flags(entries, w, regular_noun_flags(registry, w))
             _add_flags(entries, w, regular_noun_flags(registry, _front_shape(w)))
     log("foreign words: %d (left out %d near Hungarian words)" % (
@@ -695,7 +692,7 @@ def hungarian_name_entries(registry, entries):
              foreign_vocabulary.HUNGARIAN_SURNAMES)
     for w in sorted(set(names)):
         lemma = entries.get(w.lower())
-        if _has_paradigm(lemma) and not lemma.startswith(FORBIDDEN_FLAG):
+        if lemma and not lemma.startswith(FORBIDDEN_FLAG):
             continue
         shape = w.lower()
         sound = _OLD_SPELLINGS.get(shape[-2:])
