@@ -119,7 +119,7 @@ segment selection selector semaphore sender sensor separator sequence
 server service session setter setting setup shadow share shell shortcut
 shutdown sidebar signal signature simulation simulator sink site size
 sketch slash slice slider slot snapshot snippet socket software solution
-sorter source space spacing specification specifier speed spinner
+sorter source space spacing specifier speed spinner
 spreadsheet stack standard start state statement statistic status step
 storage store strategy stream string struct structure stub style stylesheet
 subcommand subdirectory subdomain subfolder subject submenu submission
