@@ -8,6 +8,8 @@ table also vetoes compounds: a word that one replacement turns into a known
 word is not accepted as a compound.
 """
 
+from flags import COMPOUND_FIRST_FLAG, COMPOUND_FLAG, COMPOUND_LAST_FLAG
+
 ACCENT_ACCENTED = "áéíóöőúüű"
 ACCENT_PLAIN = "aeiooouuu"
 
@@ -34,9 +36,6 @@ REPLACEMENTS = [
     ("ttt", "tt"), ("lll", "ll"), ("sss", "ss"),
 ]
 
-COMPOUND_FLAG = "Y"
-COMPOUND_LAST_FLAG = "="
-COMPOUND_FIRST_FLAG = "_"
 COMPOUND_MIN = 2
 # Compounds of three or more parts must stay within six syllables.
 COMPOUND_WORD_MAX = 2

@@ -21,8 +21,8 @@ SUPERLATIVE_FLAG = "L"
 # Numbers and quantities before a noun made adjective (kétoperandusú,
 # egybetűs, többszálú, nagybetűs).
 NUMERAL_FLAG = "#"
-# The question particle after a word that takes no other ending
-# (naprakész-e, igaz-e).
+# The question particle after a word whose other flags do not give it
+# (naprakész-e).
 QUESTION_FLAG = "?"
 # Endings joined with a hyphen (URL-t, byte-ot): abbreviations, letters and
 # foreign words.
@@ -94,8 +94,8 @@ class Registry:
                              [("", pre, ".") for pre in p.NUMERAL_PREFIXES])
         self.rules.add_block("SFX", QUESTION_FLAG, True, [("", "-e", ".")])
         # Every word that stands in compounds also takes the short first
-        # parts (alkönyvtár, főmenü), which COMPOUNDMIN keeps out of the
-        # compound analysis; the block carries the compound flag.
+        # parts (alkönyvtár, önellenőrzés, újraírás), most of which are no
+        # words by themselves; the block carries the compound flag.
         # The hyphen lets a compound word stand as the last part of a
         # hyphenated compound (HTTP-kiszolgáló, forrásadat-mennyiség), and
         # two-letter abbreviations with their hyphen are short first parts

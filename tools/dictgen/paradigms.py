@@ -409,8 +409,8 @@ NUMERAL_PREFIXES = ["egy", "két", "három", "négy", "öt", "hat", "hét", "nyo
                     "kilenc", "tíz", "száz", "ezer", "több", "sok", "kevés",
                     "kis", "nagy"]
 NEGATING_PREFIXES = ["nem-"]
-# First parts of compounds that are shorter than the shortest compound part:
-# sub-, main, self-, pseudo-, new.
+# Short first parts of compounds, most of them no words by themselves: sub-,
+# main, self-, pseudo-, new.
 SHORT_COMPOUND_PARTS = ["al", "fő", "ön", "ál", "új"]
 # Two-letter abbreviations that start hyphenated compounds (IP-cím,
 # CD-meghajtó), which are shorter than the shortest compound part.
