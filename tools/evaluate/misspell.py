@@ -38,20 +38,21 @@ def _positions(word, pred):
     return [i for i, ch in enumerate(word) if pred(i, ch)]
 
 
-def drop_accent(word, rng):
-    ps = _positions(word, lambda i, ch: ch in ACCENT_DROP)
+def _replace_one(word, rng, table):
+    """Replaces one letter that `table` maps, chosen at random."""
+    ps = _positions(word, lambda i, ch: ch in table)
     if not ps:
         return None
     i = rng.choice(ps)
-    return word[:i] + ACCENT_DROP[word[i]] + word[i + 1:]
+    return word[:i] + table[word[i]] + word[i + 1:]
+
+
+def drop_accent(word, rng):
+    return _replace_one(word, rng, ACCENT_DROP)
 
 
 def vowel_length(word, rng):
-    ps = _positions(word, lambda i, ch: ch in LENGTH_SWAP)
-    if not ps:
-        return None
-    i = rng.choice(ps)
-    return word[:i] + LENGTH_SWAP[word[i]] + word[i + 1:]
+    return _replace_one(word, rng, LENGTH_SWAP)
 
 
 def consonant_length(word, rng):
