@@ -308,16 +308,32 @@ def present_rules(harmony, linking):
                          lambda s: other, harmony, end)
     # The -hat/-het forms of possibility, which every verb makes
     # (megszakíthatod, begépelheted), in both conjugations.
-    out += _verb_rules(_seqs(*_POSSIBILITY), _seqs(*_POSSIBILITY), "any", harmony)
+    possibility = _POSSIBILITY + (_POSSIBILITY_BACK if harmony == BACK_HARMONY
+                                  else _POSSIBILITY_FRONT)
+    out += _verb_rules(_seqs(*possibility), _seqs(*possibility), "any", harmony)
     return _dedupe(out)
 
 
-_POSSIBILITY = ["hAt", "hAtOk", "hAtsz", "hAtUnk", "hAttOk", "hAtnAk", "hAtOm",
-                "hAtOd", "hAtjA", "hAtjUk", "hAtjÁtOk", "hAtjÁk", "hAtnA",
-                "hAtnÁk", "hAtnÁnk", "hAtnék", "hAtOtt", "hAtni",
-                # The adjectives of possibility: olvasható, helyreállíthatatlan.
-                "hAtÓ", "hAtÓk", "hAtÓt", "hAtÓAk", "hAtÓvÁ", "hAtAtlAn",
-                "hAtAtlAnOk", "hAtAtlAnUl", "hAtAtlAnnÁ", "hAtAtlAnsÁg"]
+_POSSIBILITY = [
+    # present
+    "hAt", "hAtOk", "hAtsz", "hAtUnk", "hAttOk", "hAtnAk", "hAtOm", "hAtOd",
+    "hAtjUk", "hAt-e",
+    # conditional
+    "hAtnék", "hAtnÁl", "hAtnA", "hAtnÁnk", "hAtnÁtOk", "hAtnÁnAk", "hAtnÁm",
+    "hAtnÁd", "hAtnÁ", "hAtnÁk", "hAtnA-e", "hAtnÁ-e",
+    # past
+    "hAtOtt", "hAttAm", "hAttÁl", "hAttUnk", "hAttAtOk", "hAttAk", "hAttAd",
+    "hAttA", "hAttUk", "hAttÁtOk", "hAttÁk",
+    # infinitive and subjunctive
+    "hAtni", "hAssAk", "hAss", "hAssOn", "hAssUnk", "hAssAtOk", "hAssAnAk",
+    "hAssAm", "hAsd", "hAssA", "hAssUk", "hAssÁtOk", "hAssÁk",
+    # The adjectives of possibility: olvasható, helyreállíthatatlan.
+    "hAtÓ", "hAtÓk", "hAtÓt", "hAtÓAk", "hAtÓvÁ", "hAtAtlAn",
+    "hAtAtlAnOk", "hAtAtlAnUl", "hAtAtlAnnÁ", "hAtAtlAnsÁg"]
+# The definite third persons: olvashatja, olvashatják but törölheti,
+# törölhetik.
+_POSSIBILITY_BACK = ["hAtjA", "hAtjÁtOk", "hAtjÁk", "hAtjA-e"]
+_POSSIBILITY_FRONT = ["heti", "hetitek", "hetik", "heti-e"]
 
 
 def _dedupe(rules):

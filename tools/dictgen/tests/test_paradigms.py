@@ -124,6 +124,17 @@ CASES = [
     ("begépel", ("present-F0",), {"begépelheted", "begépelhetsz", "begépelhetnék",
                                   "begépelhető", "begépelhetők", "begépelhetetlen"},
      {"begépelhatod", "begépelhetőek-e"}),
+    # The definite third persons of front verbs take -i (törölheti), the
+    # conditional, past and subjunctive follow -hat/-het.
+    ("töröl", ("present-R0",),
+     {"törölheti", "törölhetik", "törölhetitek", "törölhetjük", "törölhetné",
+      "törölhették", "törölhettem", "törölhessük", "törölhesse", "törölhesd"},
+     {"törölhetje", "törölhetjék", "törölhetjétek", "törölhatja"}),
+    ("ment", ("present-F1",), {"mentheti", "menthetnénk", "menthetett"},
+     {"menthetje"}),
+    ("olvas", ("present-B0",), {"olvashatja", "olvashatná", "olvashatnád",
+                                "olvashattuk", "olvashassa", "olvashassanak"},
+     {"olvashati", "olvashatik"}),
     ("dolgozik", ("present-B0",), {"dolgozhat", "dolgozhatunk"}, {"dolgozikhat"}),
 ]
 
