@@ -450,14 +450,21 @@ def build_entries(attested, headwords, corpus_words, log=print):
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
     rest += [w for w in sorted(protected & set(headwords)) if w not in entries]
     rest += [w for w in sorted(irregular.IRREGULAR_FORMS) if not an.derives(w)]
+    # Lower-case web words that look foreign (proxy, szexualitás, firmware)
+    # are words of technical text: they stand alone, with no endings, and the
+    # slip filters below apply to them.
+    rest += [w for w in sorted(set(wellformed)) if w == w.lower() and
+             clean.looks_foreign(w) and len(w) >= 4 and
+             w not in entries and not an.derives(w)]
     rest = sorted(set(rest))
-    known = set(entries) | set(rest)
-    poor = accent_poor(known, protected)
+    rest_set = set(rest)
+    derived_forms = {w for w in cleaned if w not in rest_set} | set(entries)
+    # Unaccented copies of listed or derived words (iranyithato next to the
+    # derived irányítható).
+    poor = accent_poor(rest_set | derived_forms, protected) & rest_set
     # A web form that no lemma derives and that is one usual slip away from
     # a form that a lemma does derive is taken for that slip (állak next to
     # állnak, levéleket next to leveleket).
-    rest_set = set(rest)
-    derived_forms = {w for w in cleaned if w not in rest_set} | set(entries)
     slips = {w for w in rest if w not in protected and w not in poor and
              not clean.near_spellings(w).isdisjoint(derived_forms)}
     # The bare stem of an -ik verb (tartoz) is no word.
@@ -654,19 +661,25 @@ def foreign_entries(registry, entries, log=print):
         # Names stand in compounds (Debian-csomag, TeX-dokumentum); a
         # compound part matches its letter case, so a lower-case Hungarian
         # slip cannot split into a name and a word. Lower-case foreign words
-        # only start a whole word (readline-függvény): as later parts, short
-        # ones (tar, java) would let joined slips through (könyvtarfüggvény).
+        # of four letters or more start a word (readline-függvény) and end
+        # one (exitcode, hugefile, system-wide), but stand in no middle;
+        # those that are one slip from a Hungarian word (tar, menu) only
+        # start one, else joined slips would pass (könyvtarfüggvény).
         if w != w.lower() and len(w) >= 3:
             _add_flags(entries, w, flags.COMPOUND_FLAG)
         elif len(w) >= 4:
             _add_flags(entries, w, flags.COMPOUND_FIRST_FLAG)
+            if w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and \
+                    not any(is_hungarian(v) for v in _slip_variants(w)):
+                _add_flags(entries, w, flags.COMPOUND_LAST_FLAG)
         # English nouns that end in a consonant take the endings without a
         # hyphen too (linkek, hyperlinkekhez), like the technical foreign
         # words; their spelling does not tell the harmony of their sound
         # (timestampet, tagek), so both back and front endings are accepted.
         if w in english_nouns and not hungarian.ends_in_vowel(w) and \
                 not w.endswith(("y", "w", "s", "x")) and len(w) >= 4 and \
-                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG):
+                set(entries[w]) <= set(flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG +
+                                    flags.COMPOUND_LAST_FLAG):
             _add_flags(entries, w, regular_noun_flags(registry, w))
             _add_flags(entries, w, regular_noun_flags(registry, _front_shape(w)))
     log("foreign words: %d (left out %d near Hungarian words)" % (

@@ -104,6 +104,9 @@ class Registry:
                              [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS] +
                              [("", "-", ".")] +
                              [("", pre + "-", ".") for pre in p.SHORT_ABBREVIATIONS])
+        # A word that only ends compounds does so after a hyphen as well
+        # (system-wide, csomag-nevet).
+        self.rules.add_block("PFX", COMPOUND_LAST_FLAG, True, [("", "-", ".")])
         self.rules.add_block("SFX", HYPHENATED_FLAG, True, p.hyphenated_rules())
         # Negated nouns and adjectives written with a hyphen (nem-interaktív,
         # nem-eredeti): a prefix on the flags of the case endings, which

@@ -60,7 +60,8 @@ class ForeignEntriesTest(unittest.TestCase):
 
     def test_flags(self):
         for word, present, absent in [
-                ("mkdir", "~", "Y"),
+                ("mkdir", "~_=", "Y"),   # starts and ends words (mkdirhívás)
+                ("tail", "~_", "=Y"),     # one slip from tál: no last part
                 ("directories", "~", "Y"),
                 ("Ubuntu", "~Y", ""),     # names start compounds (Ubuntu-rendszer)
                 ("PATH", "~Y", ""),
