@@ -477,6 +477,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     log("attested compounds taken as one part: %d" % len(
         lexicalise_compounds(entries, kept)))
     foreign_entries(registry, entries, log)
+    capitalised_entries(entries, kept)
+    abbreviation_entries(entries, wellformed)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
     no_particle = {registry.flag_of["case-" + h] for h in paradigms.HARMONIES}
@@ -486,6 +488,33 @@ def build_entries(attested, headwords, corpus_words, log=print):
                 not f.startswith(FORBIDDEN_FLAG) and no_particle.isdisjoint(f):
             entries[w] = f + flags.QUESTION_FLAG
     return entries, registry
+
+
+def capitalised_entries(entries, words):
+    """Gives the capitalised web words that nothing else gave flags (names of
+    products, places and people: TrueType, Illustrator) the hyphenated
+    endings and the right to start a compound, as the names of the foreign
+    vocabulary have: Illustrator-dokumentum, TrueType-ot. A compound part
+    matches its letter case, so no lower-case slip splits into such a name
+    and a word."""
+    for w in words:
+        if w != w.lower() and not w.isupper() and len(w) >= 3 and \
+                "-" not in w and entries.get(w) == "":
+            entries[w] = flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG
+
+
+def abbreviation_entries(entries, words):
+    """Gives the all-capitals web words of two to five letters
+    (abbreviations: SGML, BDF, XZ) the hyphenated endings, and those of three
+    letters or more the compound flag: SGML-dokumentum, BDF-betűkészlet,
+    XZ-archívum. An abbreviation with an ending is written in mixed case,
+    which the checker looks up only as written, so the all-capitals copy of
+    a lower-case word (bdf next to BDF) is listed too."""
+    for w in sorted(set(words)):
+        if w.isupper() and w.isalpha() and 2 <= len(w) <= 5 and \
+                not entries.get(w, "").startswith(FORBIDDEN_FLAG):
+            _add_flags(entries, w, flags.HYPHENATED_FLAG +
+                       (flags.COMPOUND_FLAG if len(w) >= 3 else ""))
 
 
 def _compounding(entries, w):

@@ -98,12 +98,13 @@ class Registry:
         # words by themselves; the block carries the compound flag.
         # The hyphen lets a compound word stand as the last part of a
         # hyphenated compound (HTTP-kiszolgáló, forrásadat-mennyiség), and
-        # two-letter abbreviations with their hyphen are short first parts
-        # (IP-cím).
+        # two-letter abbreviations and single letters with their hyphen are
+        # short first parts (IP-cím, C-forráskód).
         self.rules.add_block("PFX", COMPOUND_FLAG, True,
                              [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS] +
                              [("", "-", ".")] +
-                             [("", pre + "-", ".") for pre in p.SHORT_ABBREVIATIONS])
+                             [("", pre + "-", ".")
+                              for pre in p.SHORT_ABBREVIATIONS + p.LETTER_PARTS])
         # A word that only ends compounds does so after a hyphen as well
         # (system-wide, csomag-nevet).
         self.rules.add_block("PFX", COMPOUND_LAST_FLAG, True, [("", "-", ".")])

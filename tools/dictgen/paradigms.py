@@ -432,6 +432,11 @@ SHORT_COMPOUND_PARTS = ["al", "fő", "ön", "ál", "új"]
 # CD-meghajtó), which are shorter than the shortest compound part.
 SHORT_ABBREVIATIONS = ["IP", "ID", "CD", "PC", "OS", "TV", "HD", "IO",
                        "UI", "DB", "MI", "VM", "GB", "MB", "KB", "TB", "UX", "PR"]
+# A letter standing for itself starts a hyphenated compound (C-forráskód,
+# x-tengely, M-jelölés); a first part of one letter is shorter than the
+# shortest compound part, so the letters are prefixes.
+LETTER_PARTS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + \
+    [chr(c) for c in range(ord("a"), ord("z") + 1)]
 
 
 # --- abbreviations, symbols and foreign words --------------------------------

@@ -242,6 +242,37 @@ class TechnicalEntriesTest(unittest.TestCase):
                 self.assertEqual(expected, an.derives(word))
 
 
+class NamesAndAbbreviationsTest(unittest.TestCase):
+    """Web names and abbreviations take hyphenated endings and start
+    hyphenated compounds; so do single letters."""
+
+    def test_flags_and_forms(self):
+        fl = REGISTRY.flag_of
+        entries = {"fájl": fl["case-B"] + "Y", "TrueType": "", "Kovács": fl["case-B"],
+                   "Pest-Buda": "", "SGML": "", "bdf": "~", "NAGYON": "",
+                   "ZZZ": build.FORBIDDEN_FLAG}
+        build.capitalised_entries(entries, ["TrueType", "Kovács", "Pest-Buda", "SGML"])
+        build.abbreviation_entries(entries, ["SGML", "BDF", "XZ", "NAGYON", "ZZZ", "Xz"])
+        for word, expected in [
+                ("TrueType", "~_"),            # a name with nothing else
+                ("Kovács", fl["case-B"]),      # a name with its own endings
+                ("Pest-Buda", ""),
+                ("SGML", "~Y"),
+                ("BDF", "~Y"),                 # next to the lower-case bdf
+                ("XZ", "~"),                   # too short to start a compound
+                ("NAGYON", ""),                # a heading, not an abbreviation
+                ("ZZZ", build.FORBIDDEN_FLAG)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, entries[word])
+        self.assertNotIn("Xz", entries)
+        an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
+        for word, expected in [("TrueType-ot", True), ("SGML-t", True),
+                               ("XZ-vel", True), ("C-fájl", True), ("x-fájlban", True),
+                               ("CC-fájl", False), ("C-fájlt", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, an.derives(word))
+
+
 class NoiseTest(unittest.TestCase):
     def test_accent_poor(self):
         words = {"házak", "hazak", "kerek", "kerék", "irás", "írás",
