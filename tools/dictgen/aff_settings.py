@@ -8,7 +8,7 @@ table also vetoes compounds: a word that one replacement turns into a known
 word is not accepted as a compound.
 """
 
-from flags import COMPOUND_FIRST_FLAG, COMPOUND_FLAG, COMPOUND_LAST_FLAG
+from flags import COMPOUND_FIRST_FLAG, COMPOUND_FLAG, COMPOUND_LAST_FLAG, COUNTS_TWICE_FLAG
 
 ACCENT_ACCENTED = "áéíóöőúüű"
 ACCENT_PLAIN = "aeiooouuu"
@@ -37,8 +37,11 @@ REPLACEMENTS = [
 ]
 
 COMPOUND_MIN = 2
-# Compounds of three or more parts must stay within six syllables.
-COMPOUND_WORD_MAX = 2
+# Compounds of three parts may be of any length (the hyphen of a long one
+# splits it into a compound and one part: adatcsatorna-hiba); with four
+# parts or more, or with a part that counts twice (the flag below), a
+# compound must stay within six syllables.
+COMPOUND_WORD_MAX = 3
 COMPOUND_SYLLABLE_MAX = 6
 SYLLABLE_VOWELS = "aáeéiíoóöőuúüű"
 
@@ -60,7 +63,7 @@ def header_lines(letter_counts):
         "COMPOUNDFLAG " + COMPOUND_FLAG,
         "COMPOUNDFIRST " + COMPOUND_FIRST_FLAG,
         "COMPOUNDLAST " + COMPOUND_LAST_FLAG,
-        "COMPOUNDWORD %d" % COMPOUND_WORD_MAX,
+        "COMPOUNDWORD %d %s" % (COMPOUND_WORD_MAX, COUNTS_TWICE_FLAG),
         "COMPOUNDSYLLABLE %d %s" % (COMPOUND_SYLLABLE_MAX, SYLLABLE_VOWELS),
         "ACCENT %s %s" % (ACCENT_ACCENTED, ACCENT_PLAIN),
         "",

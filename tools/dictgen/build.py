@@ -479,6 +479,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     foreign_entries(registry, entries, log)
     capitalised_entries(entries, kept)
     abbreviation_entries(entries, wellformed)
+    mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
     no_particle = {registry.flag_of["case-" + h] for h in paradigms.HARMONIES}
@@ -515,6 +516,18 @@ def abbreviation_entries(entries, words):
                 not entries.get(w, "").startswith(FORBIDDEN_FLAG):
             _add_flags(entries, w, flags.HYPHENATED_FLAG +
                        (flags.COMPOUND_FLAG if len(w) >= 3 else ""))
+
+
+def mark_parts_counting_twice(registry, entries):
+    """Gives the compound parts of three letters or fewer, and those that
+    are spelt like an ending of the suffix rules (ének, kor, ból), the flag
+    that counts them as two parts, so that a compound with such a part
+    keeps to six syllables from three parts on."""
+    endings = {r.append for rs in registry.rules.suffixes.values() for r in rs}
+    part_flags = set(flags.COMPOUND_FLAG + flags.COMPOUND_FIRST_FLAG + flags.COMPOUND_LAST_FLAG)
+    for w, f in entries.items():
+        if not part_flags.isdisjoint(f) and (len(w) <= 3 or w in endings):
+            entries[w] = f + flags.COUNTS_TWICE_FLAG
 
 
 def _compounding(entries, w):

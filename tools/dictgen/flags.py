@@ -16,6 +16,10 @@ COMPOUND_LAST_FLAG = "="
 # Words that may start a compound but stand nowhere else in one: foreign
 # words before a hyphenated Hungarian part (readline-függvény).
 COMPOUND_FIRST_FLAG = "_"
+# Compound parts that count as two: short words and words that look like
+# an ending (ének, kor), which would otherwise let joined inflected words
+# pass as compounds of three parts (méretének használata).
+COUNTS_TWICE_FLAG = "y"
 VERB_PREFIX_FLAG = "V"
 SUPERLATIVE_FLAG = "L"
 # Numbers and quantities before a noun made adjective (kétoperandusú,

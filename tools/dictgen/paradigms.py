@@ -444,6 +444,18 @@ LETTER_PARTS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + \
 _LETTERS_THAT_DOUBLE = "bcdfghjklmnprstvxz"
 
 
+# A foreign word made a verb with -ol keeps its spelling before a hyphen
+# (mmap-olni, include-olva, uuencode-olt): the usual forms of such verbs
+# and of their -ás noun and -ó, -ható adjectives.
+HYPHENATED_VERB_ENDINGS = [
+    "ol", "olok", "olsz", "olunk", "oltok", "olnak", "olom", "olod", "olja",
+    "oljuk", "oljátok", "olják", "olt", "oltam", "oltunk", "oltak", "olta",
+    "oltuk", "olták", "olna", "olnák", "oljon", "oljunk", "oljanak", "olni",
+    "olnia", "olva", "oló", "olók", "olható", "olhatók", "olhatja", "olhat",
+    "olás", "olást", "olása", "olását", "olásához", "olásakor", "olással",
+    "olásnál", "olásra", "olásból", "olások", "olásokat"]
+
+
 def hyphenated_rules():
     """Endings joined with a hyphen to abbreviations, letters and foreign
     words whose spelling does not show how they are read (URL-t, PDF-ben,
@@ -476,6 +488,7 @@ def hyphenated_rules():
                     doubled.add(ending[1:])
                 else:
                     endings.add(ending)
+    endings.update(HYPHENATED_VERB_ENDINGS)
     out = [("", "-" + e, ".") for e in sorted(endings)]
     for e in sorted(doubled):
         for x in _LETTERS_THAT_DOUBLE:

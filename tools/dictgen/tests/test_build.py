@@ -265,12 +265,23 @@ class NamesAndAbbreviationsTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected, entries[word])
         self.assertNotIn("Xz", entries)
+        entries["mmap"] = "~"
         an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
         for word, expected in [("TrueType-ot", True), ("SGML-t", True),
                                ("XZ-vel", True), ("C-fájl", True), ("x-fájlban", True),
-                               ("CC-fájl", False), ("C-fájlt", False)]:
+                               ("mmap-olni", True), ("mmap-olását", True),
+                               ("CC-fájl", False), ("C-fájlt", False), ("mmap-elni", False)]:
             with self.subTest(word=word):
                 self.assertEqual(expected, an.derives(word))
+
+
+class CountsTwiceTest(unittest.TestCase):
+    def test_short_and_ending_like_parts(self):
+        entries = {"ének": "Y", "kor": "=", "név": "Y", "fájl": "Y",
+                   "könyvtár": "_", "ba": "", "alma": "A"}
+        build.mark_parts_counting_twice(REGISTRY, entries)
+        self.assertEqual({"ének": "Yy", "kor": "=y", "név": "Yy", "fájl": "Y",
+                          "könyvtár": "_", "ba": "", "alma": "A"}, entries)
 
 
 class NoiseTest(unittest.TestCase):
