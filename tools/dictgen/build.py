@@ -518,12 +518,18 @@ def abbreviation_entries(entries, words):
                        (flags.COMPOUND_FLAG if len(w) >= 3 else ""))
 
 
+# Words spelt like an ending that stand in compounds far more often than
+# the ending follows a noun (-adat in házadat, -eset in fejeset).
+_COMPOUND_PARTS_LIKE_ENDINGS = frozenset(["adat", "alak", "eset", "ikon"])
+
+
 def mark_parts_counting_twice(registry, entries):
     """Gives the compound parts of three letters or fewer, and those that
-    are spelt like an ending of the suffix rules (ének, kor, ból), the flag
-    that counts them as two parts, so that a compound with such a part
+    are spelt like an ending of the suffix rules (ének, ként, akkor), the
+    flag that counts them as two parts, so that a compound with such a part
     keeps to six syllables from three parts on."""
-    endings = {r.append for rs in registry.rules.suffixes.values() for r in rs}
+    endings = {r.append for rs in registry.rules.suffixes.values() for r in rs
+               if not r.strip} - _COMPOUND_PARTS_LIKE_ENDINGS
     part_flags = set(flags.COMPOUND_FLAG + flags.COMPOUND_FIRST_FLAG + flags.COMPOUND_LAST_FLAG)
     for w, f in entries.items():
         if not part_flags.isdisjoint(f) and (len(w) <= 3 or w in endings):

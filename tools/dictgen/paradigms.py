@@ -104,11 +104,13 @@ def _starts_with_doubling(seq):
 # --- nouns and adjectives ----------------------------------------------------
 
 def bare_case_rules(harmony):
-    """The case endings on the bare stem, and the adjectives in -beli and
-    -kori (háttérbeli, gyermekkori), which only the bare stem takes."""
+    """The case endings on the bare stem, and the essive and the adjectives
+    in -beli and -kori (háttérbeli, gyermekkori), which only the bare stem
+    takes."""
+    # The essive -ul/-ül (értékül, alapul, mintául) too.
     seqs = [[c] for c in CASES] + [[m("beli", lengthens=False)],
                                    [m("kori", lengthens=False)],
-                                   [m("nkénti", "Onkénti")]]
+                                   [m("nkénti", "Onkénti")], [m("Ul")]]
     # Adjectives of quality in -ú/-ű (-jú/-jű after a vowel: tömörítésű,
     # revíziójú, címkéjű), alone and in the plural.
     seqs += [[m("jÚ", "Ú")]] + [[m("jÚ", "Ú"), c] for c in (
