@@ -504,18 +504,25 @@ def capitalised_entries(entries, words):
             entries[w] = flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG
 
 
+def _abbreviation_flags(w):
+    """The hyphenated endings, and the compound flag; an abbreviation of two
+    letters only starts a whole word (XZ-archívum), since as a later part it
+    would let slips that end in two capitals pass."""
+    return flags.HYPHENATED_FLAG + (
+        flags.COMPOUND_FLAG if len(w) >= 3 else flags.COMPOUND_FIRST_FLAG)
+
+
 def abbreviation_entries(entries, words):
     """Gives the all-capitals web words of two to five letters
-    (abbreviations: SGML, BDF, XZ) the hyphenated endings, and those of three
-    letters or more the compound flag: SGML-dokumentum, BDF-betűkészlet,
-    XZ-archívum. An abbreviation with an ending is written in mixed case,
-    which the checker looks up only as written, so the all-capitals copy of
-    a lower-case word (bdf next to BDF) is listed too."""
+    (abbreviations: SGML, BDF, XZ) the hyphenated endings and lets them
+    start compounds: SGML-dokumentum, BDF-betűkészlet, XZ-archívum. An
+    abbreviation with an ending is written in mixed case, which the checker
+    looks up only as written, so the all-capitals copy of a lower-case word
+    (bdf next to BDF) is listed too."""
     for w in sorted(set(words)):
         if w.isupper() and w.isalpha() and 2 <= len(w) <= 5 and \
                 not entries.get(w, "").startswith(FORBIDDEN_FLAG):
-            _add_flags(entries, w, flags.HYPHENATED_FLAG +
-                       (flags.COMPOUND_FLAG if len(w) >= 3 else ""))
+            _add_flags(entries, w, _abbreviation_flags(w))
 
 
 # Words spelt like an ending that stand in compounds far more often than
@@ -640,8 +647,7 @@ def technical_entries(registry, entries):
         _add_flags(entries, w, extra)
     for w in sorted(entries):
         if w.isupper() and 2 <= len(w) <= 6 and not entries[w].startswith(FORBIDDEN_FLAG):
-            _add_flags(entries, w, flags.HYPHENATED_FLAG +
-                       (flags.COMPOUND_FLAG if len(w) >= 3 else ""))
+            _add_flags(entries, w, _abbreviation_flags(w))
     # Letters stand for themselves with hyphenated endings (x-edik, a-t).
     for ch in "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ":
         _add_flags(entries, ch, flags.HYPHENATED_FLAG)

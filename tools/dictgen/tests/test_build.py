@@ -224,7 +224,7 @@ class TechnicalEntriesTest(unittest.TestCase):
         for word, present, absent in [
                 ("fájl", "Y", ""),            # a listed noun keeps its flags
                 ("FTP", "~Y", ""),            # abbreviations start compounds
-                ("XY", "~", "Y"),             # too short to start one
+                ("XY", "~_", "Y"),            # starts only a whole word
                 ("bokr", "!", "~Y"),          # forbidden stems stay as they are
                 ("x", "~", "Y"),
                 ("-és", "Y", "~")]:
@@ -259,7 +259,7 @@ class NamesAndAbbreviationsTest(unittest.TestCase):
                 ("Pest-Buda", ""),
                 ("SGML", "~Y"),
                 ("BDF", "~Y"),                 # next to the lower-case bdf
-                ("XZ", "~"),                   # too short to start a compound
+                ("XZ", "~_"),                  # starts only a whole word
                 ("NAGYON", ""),                # a heading, not an abbreviation
                 ("ZZZ", build.FORBIDDEN_FLAG)]:
             with self.subTest(word=word):
