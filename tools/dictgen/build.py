@@ -518,8 +518,12 @@ def abbreviation_entries(entries, words):
     start compounds: SGML-dokumentum, BDF-betűkészlet, XZ-archívum. An
     abbreviation with an ending is written in mixed case, which the checker
     looks up only as written, so the all-capitals copy of a lower-case word
-    (bdf next to BDF) is listed too."""
-    for w in sorted(set(words)):
+    (bdf next to BDF) is listed too. So is that of a short lower-case word
+    with hyphenated endings (awk, xz: AWK-parancsfájl, XZ-archívum)."""
+    words = set(words) | {w.upper() for w, f in entries.items()
+                          if flags.HYPHENATED_FLAG in f and w.islower() and
+                          w.isascii() and w.isalpha() and 2 <= len(w) <= 5}
+    for w in sorted(words):
         if w.isupper() and w.isalpha() and 2 <= len(w) <= 5 and \
                 not entries.get(w, "").startswith(FORBIDDEN_FLAG):
             _add_flags(entries, w, _abbreviation_flags(w))

@@ -249,7 +249,7 @@ class NamesAndAbbreviationsTest(unittest.TestCase):
     def test_flags_and_forms(self):
         fl = REGISTRY.flag_of
         entries = {"fájl": fl["case-B"] + "Y", "TrueType": "", "Kovács": fl["case-B"],
-                   "Pest-Buda": "", "SGML": "", "bdf": "~", "NAGYON": "",
+                   "Pest-Buda": "", "SGML": "", "bdf": "~", "awk": "~Y", "NAGYON": "",
                    "ZZZ": build.FORBIDDEN_FLAG}
         build.capitalised_entries(entries, ["TrueType", "Kovács", "Pest-Buda", "SGML"])
         build.abbreviation_entries(entries, ["SGML", "BDF", "XZ", "NAGYON", "ZZZ", "Xz"])
@@ -260,6 +260,7 @@ class NamesAndAbbreviationsTest(unittest.TestCase):
                 ("SGML", "~Y"),
                 ("BDF", "~Y"),                 # next to the lower-case bdf
                 ("XZ", "~_"),                  # starts only a whole word
+                ("AWK", "~Y"),                 # from the lower-case awk
                 ("NAGYON", ""),                # a heading, not an abbreviation
                 ("ZZZ", build.FORBIDDEN_FLAG)]:
             with self.subTest(word=word):
