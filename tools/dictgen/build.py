@@ -638,6 +638,15 @@ def technical_entries(registry, entries):
         _add_flags(entries, w, flags.COMPOUND_FLAG)
     for w in technical.COMBINING_FORMS:
         _add_flags(entries, w, flags.COMPOUND_FLAG)
+    fl = registry.flag_of
+    for w, h in sorted(technical.ADJECTIVE_TAILS.items()):
+        # One that the web text left without endings takes those of an
+        # adjective of its harmony (kompatibilisek, kompatibiliset).
+        if "case" not in _families(registry, entries.get(w, "")):
+            link = "e" if h == "F" else "a"
+            _add_flags(entries, w, fl["case-" + h] + fl["plural-" + link] +
+                       fl["acc-" + link] + fl["adv-" + link + "n"])
+        _add_flags(entries, w, flags.COMPOUND_LAST_FLAG)
     # A foreign word read as written (string, kernel) also takes the endings
     # without a hyphen (stringek); one with a silent final e (byte, cache)
     # takes them with the hyphen only.

@@ -83,6 +83,13 @@ meta pszeudo multi mini mikro makro nano auto kilo mega giga tera hexa
 szuper hiper inter intra kvázi poli mono konfig info admin
 """.split()
 
+# Adjectives that end compounds, also after a hyphen (platformfüggetlen,
+# POSIX-kompatibilis, Unicode-semleges), but start none: each with the
+# harmony of its endings (kompatibilisek, specifikusak), which those that
+# the web text shows without endings take.
+ADJECTIVE_TAILS = {"független": "F", "kompatibilis": "F", "inkompatibilis": "F",
+                   "semleges": "F", "hű": "F", "specifikus": "B", "szerű": "F"}
+
 # Abbreviations as written, with hyphenated endings; those of three or more
 # letters also start and end compounds (HTTP-kiszolgáló, CD-ROM-meghajtó).
 ABBREVIATIONS = """
