@@ -734,6 +734,12 @@ def foreign_entries(registry, entries, log=print):
         # start one, else joined slips would pass (könyvtarfüggvény).
         if w != w.lower() and len(w) >= 3:
             _add_flags(entries, w, flags.COMPOUND_FLAG)
+        elif len(w) == 3:
+            # Three letters start one only when no slip of a Hungarian word
+            # reads like them (ssh-kulcs, but not tar: tarfájl for tárfájl).
+            if w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and \
+                    not any(is_hungarian(v) for v in _slip_variants(w)):
+                _add_flags(entries, w, flags.COMPOUND_FIRST_FLAG)
         elif len(w) >= 4:
             _add_flags(entries, w, flags.COMPOUND_FIRST_FLAG)
             if w not in foreign_vocabulary.KEPT_NEAR_HUNGARIAN and \
