@@ -543,6 +543,9 @@ def mark_parts_counting_twice(registry, entries):
                if not r.strip} - _COMPOUND_PARTS_LIKE_ENDINGS
     part_flags = set(flags.COMPOUND_FLAG + flags.COMPOUND_FIRST_FLAG + flags.COMPOUND_LAST_FLAG)
     for w, f in entries.items():
+        # An alternating stem (nev, verm) stands only before its endings.
+        if f.startswith(FORBIDDEN_FLAG):
+            continue
         if not part_flags.isdisjoint(f) and (len(w) <= 3 or w in endings):
             entries[w] = f + flags.COUNTS_TWICE_FLAG
 
@@ -642,7 +645,7 @@ def technical_entries(registry, entries):
     for w, h in sorted(technical.ADJECTIVE_TAILS.items()):
         # One that the web text left without endings takes those of an
         # adjective of its harmony (kompatibilisek, kompatibiliset).
-        if "case" not in _families(registry, entries.get(w, "")):
+        if h and "case" not in _families(registry, entries.get(w, "")):
             link = "e" if h == "F" else "a"
             _add_flags(entries, w, fl["case-" + h] + fl["plural-" + link] +
                        fl["acc-" + link] + fl["adv-" + link + "n"])

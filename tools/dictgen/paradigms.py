@@ -171,10 +171,13 @@ def vowel_plural_rules(harmony):
 
 def adjective_i_rules(harmony):
     """The -i adjectives of nouns (csatolás: csatolási), with their
-    plural and accusative."""
+    plural and accusative, and their adverb in -lag/-leg (gyakorlatilag,
+    elméletileg)."""
     pl = "ak" if harmony == BACK_HARMONY else "ek"
+    adverb = "ilag" if harmony == BACK_HARMONY else "ileg"
     out = []
-    for tail in ("i", "i" + pl, "i" + pl + "at" if pl == "ak" else "i" + pl + "et", "it"):
+    for tail in ("i", "i" + pl, "i" + pl + "at" if pl == "ak" else "i" + pl + "et", "it",
+                 adverb):
         out.append(("", tail, CONSONANT_CLASS))
     return out
 

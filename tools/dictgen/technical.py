@@ -86,9 +86,10 @@ szuper hiper inter intra kvázi poli mono konfig info admin
 # Adjectives that end compounds, also after a hyphen (platformfüggetlen,
 # POSIX-kompatibilis, Unicode-semleges), but start none: each with the
 # harmony of its endings (kompatibilisek, specifikusak), which those that
-# the web text shows without endings take.
+# the web text shows without endings take (None: the word keeps what it has).
 ADJECTIVE_TAILS = {"független": "F", "kompatibilis": "F", "inkompatibilis": "F",
-                   "semleges": "F", "hű": "F", "specifikus": "B", "szerű": "F"}
+                   "semleges": "F", "hű": "F", "specifikus": "B", "szerű": "F",
+                   "közi": None}
 
 # Abbreviations as written, with hyphenated endings; those of three or more
 # letters also start and end compounds (HTTP-kiszolgáló, CD-ROM-meghajtó).

@@ -279,10 +279,11 @@ class NamesAndAbbreviationsTest(unittest.TestCase):
 class CountsTwiceTest(unittest.TestCase):
     def test_short_and_ending_like_parts(self):
         entries = {"ének": "Y", "kor": "=", "név": "Y", "fájl": "Y", "adat": "Y",
-                   "könyvtár": "_", "ba": "", "alma": "A"}
+                   "könyvtár": "_", "ba": "", "alma": "A", "nev": "!A="}
         build.mark_parts_counting_twice(REGISTRY, entries)
         self.assertEqual({"ének": "Yy", "kor": "=y", "név": "Yy", "fájl": "Y",
-                          "adat": "Y", "könyvtár": "_", "ba": "", "alma": "A"}, entries)
+                          "adat": "Y", "könyvtár": "_", "ba": "", "alma": "A",
+                          "nev": "!A="}, entries)
 
 
 class NoiseTest(unittest.TestCase):

@@ -29,6 +29,11 @@ CASES = [
      {"almát", "almában", "almával", "almaként", "almák", "almákat", "almája",
       "almáját", "almájával", "almáim", "almáinkat", "almánk", "almátokban"},
      {"almaban", "almáként", "almat", "almaja"}),
+    # The essive, and the -i adjective with its -lag/-leg adverb.
+    ("érték", ("case-F",), {"értékül"}, {"értékul"}),
+    ("minta", ("case-B",), {"mintául"}, {"mintaul"}),
+    ("gyakorlat", ("adj-i-B",), {"gyakorlati", "gyakorlatilag"}, {"gyakorlatileg"}),
+    ("gép", ("adj-i-F",), {"gépi", "gépileg"}, {"gépilag"}),
     # Front noun with -je possessives.
     ("kert", ("poss-ej",),
      {"kertje", "kertjében", "kertjét", "kertem", "kertünkhöz", "kertjük",
