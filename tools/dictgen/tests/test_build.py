@@ -102,6 +102,13 @@ class AssignTest(unittest.TestCase):
         self.assertLessEqual({"plural-o", "acc-o", "case-B"}, names("bot"))
         self.assertNotIn("plural-o", names("ház"))
 
+    def test_bound_stem_accusative_needs_another_family(self):
+        names = lambda f: {REGISTRY.variant_of[x].name for x in f}
+        a = assign.Assigner(REGISTRY, counts_for(
+            ["nevek", "neveket", "nevekben", "nevet", "bokrot"], ["nev", "bokr"]))
+        self.assertEqual({"acc-e", "plural-e"}, names(a.alternate_flags("nev", ["F"])))
+        self.assertEqual(set(), names(a.alternate_flags("bokr", ["B"])))
+
     def test_unattested_word_gets_no_flags(self):
         a = assign.Assigner(REGISTRY, counts_for(["házban"], ["ház"]))
         self.assertEqual("", a.noun_flags("ház"))
