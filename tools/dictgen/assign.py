@@ -165,17 +165,12 @@ class Assigner:
 
     def alternate_flags(self, stem, harmonies):
         """Flags for a bound stem (bokr-, viz-): the families that attach to
-        it, each supported by at least three attested forms. The accusative
-        is one form (nevet, bokrot): once the plural or the possessive shows
-        that the stem alternates, that form alone is enough."""
+        it, each supported by at least three attested forms."""
         chosen = []
         for fam in ALTERNATE_FAMILIES:
             b = self._best(stem, fam, harmonies)
             if b and b[0] >= 3:
                 chosen.append(b[1])
-        acc = self._best(stem, "acc", harmonies)
-        if chosen and acc and acc[1] not in chosen:
-            chosen.insert(0, acc[1])
         return "".join(chosen)
 
 # Endings of adverbs and adjectives. Adjectives stand in compounds far less

@@ -380,6 +380,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     log("inflected forms without flags: %d" % n_removed)
 
     # Bound stems of stem alternations, forbidden as words of their own.
+    attested_lower = {w.lower() for w in wellformed}
     bound = set()
     for stem in sorted(alternates):
         lemma = alternates[stem]
@@ -388,6 +389,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
         f = assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
         if not f:
             continue
+        f += bound_accusative(registry, stem, f, attested_lower)
         bound.add(stem)
         if stem in entries:
             entries[stem] += "".join(x for x in f if x not in entries[stem])
@@ -548,6 +550,23 @@ def mark_parts_counting_twice(registry, entries):
             continue
         if not part_flags.isdisjoint(f) and (len(w) <= 3 or w in endings):
             entries[w] = f + flags.COUNTS_TWICE_FLAG
+
+
+def bound_accusative(registry, stem, f, attested):
+    """The accusative flag of a bound stem (viz-: vizet, madar-: madarat)
+    whose flags `f` lack one: the linking vowel of its plural or possessive,
+    when the web text has that form. The evidence cannot tell it: the
+    unaccented-copy filter takes vizet for a copy of the misspelt vízet."""
+    names = [registry.variant_of[x].name for x in f if x in registry.variant_of]
+    if any(n.startswith("acc-") for n in names):
+        return ""
+    for n in names:
+        if n.startswith(("plural-", "poss-")):
+            vowel = n.split("-")[1][0]
+            if stem + vowel + "t" in attested:
+                return registry.flag_of["acc-" + vowel]
+            return ""
+    return ""
 
 
 def _compounding(entries, w):

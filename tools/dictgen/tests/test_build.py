@@ -102,13 +102,6 @@ class AssignTest(unittest.TestCase):
         self.assertLessEqual({"plural-o", "acc-o", "case-B"}, names("bot"))
         self.assertNotIn("plural-o", names("ház"))
 
-    def test_bound_stem_accusative_needs_another_family(self):
-        names = lambda f: {REGISTRY.variant_of[x].name for x in f}
-        a = assign.Assigner(REGISTRY, counts_for(
-            ["nevek", "neveket", "nevekben", "nevet", "bokrot"], ["nev", "bokr"]))
-        self.assertEqual({"acc-e", "plural-e"}, names(a.alternate_flags("nev", ["F"])))
-        self.assertEqual(set(), names(a.alternate_flags("bokr", ["B"])))
-
     def test_unattested_word_gets_no_flags(self):
         a = assign.Assigner(REGISTRY, counts_for(["házban"], ["ház"]))
         self.assertEqual("", a.noun_flags("ház"))
@@ -174,6 +167,19 @@ class LexicalisedCompoundTest(unittest.TestCase):
 
 
 class BoundStemTest(unittest.TestCase):
+    def test_accusative_follows_the_linking_vowel(self):
+        fl = REGISTRY.flag_of
+        attested = {"vizet", "madarat", "bokrot", "tavat"}
+        for stem, f, expected in [
+                ("viz", fl["plural-e"], fl["acc-e"]),           # vizek: vizet
+                ("madar", fl["poss-a"], fl["acc-a"]),           # madara: madarat
+                ("bokr", fl["plural-o"] + fl["acc-o"], ""),     # has its own
+                ("tav", fl["plural-o"], ""),                    # tavot unattested
+                ("kenyer", fl["plural-e"], "")]:                # kenyeret unattested
+            with self.subTest(stem=stem):
+                self.assertEqual(expected, build.bound_accusative(REGISTRY, stem, f, attested))
+
+
     def test_forbidden_stem_serves_only_its_forms(self):
         fl = REGISTRY.flag_of
         entries = {"bokor": fl["case-B"],
