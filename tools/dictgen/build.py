@@ -66,12 +66,14 @@ def dic_lines(entries):
 FORBIDDEN_FLAG = "!"
 
 
-def accent_poor(words, protected, strict=False):
+def accent_poor(words, protected, strict=False, endings_differ=False):
     """Words that look typed without their accents: a word without any
     accent for which another word of the set adds accents (hazak next to
     házak), or a word for which another adds two or more (almaja next to
     almája); words in `protected` are kept. `strict`: one added accent is
-    enough for any word (irás next to írás)."""
+    enough for any word (irás next to írás). `endings_differ`: a word in
+    -et or -ek is no copy of the same word in -ét or -ék, since these
+    endings come in pairs (fejet and fejét, kertek and kerték)."""
     groups = {}
     for w in words:
         groups.setdefault(clean.deaccent(w), []).append(w)
@@ -83,9 +85,15 @@ def accent_poor(words, protected, strict=False):
             if w in protected:
                 continue
             need = 1 if strict or clean.deaccent(w) == w else 2
-            if any(clean.adds_accents(w, o) >= need for o in group):
+            if any(clean.adds_accents(w, o) >= need and
+                   not (endings_differ and _ending_pair(w, o)) for o in group):
                 out.add(w)
     return out
+
+
+def _ending_pair(plain, accented):
+    return plain[:-2] == accented[:-2] and plain[-2:] in ("et", "ek") and \
+        accented[-2:] == "é" + plain[-1]
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
@@ -231,7 +239,7 @@ def build_entries(attested, headwords, corpus_words, log=print):
     # left out) and of the development text, without unaccented copies.
     evidence = {w.lower() for w in wellformed if not (w.isupper() and len(w) > 1)}
     evidence |= {w.lower() for w in corpus}
-    evidence -= accent_poor(evidence, {w.lower() for w in protected})
+    evidence -= accent_poor(evidence, {w.lower() for w in protected}, endings_differ=True)
     cased_evidence = {w for w in set(wellformed) | corpus if w != w.lower()}
 
     # A headword is taken for a verb when a gloss says "to ..." and the

@@ -307,6 +307,13 @@ class NoiseTest(unittest.TestCase):
                          build.accent_poor(words, frozenset({"kerek"})))
         self.assertEqual({"hazak", "almaja", "irás", "almát"},
                          build.accent_poor(words, frozenset({"kerek"}), strict=True))
+        # -et and -ét are both endings: fejet is no copy of fejét.
+        words = {"fejet", "fejét", "kepet", "képet", "hazak", "házak",
+                 "rendezes", "rendezés", "listak", "listák"}
+        self.assertEqual({"kepet", "hazak", "rendezes", "listak"},
+                         build.accent_poor(words, frozenset(), endings_differ=True))
+        self.assertEqual({"fejet", "kepet", "hazak", "rendezes", "listak"},
+                         build.accent_poor(words, frozenset()))
 
 
 if __name__ == "__main__":
