@@ -42,6 +42,28 @@ uint8_t byteOf(const Charset& charset, uint32_t c) {
 
 }  // namespace
 
+bool readsAsUtf8(const Charset& charset, const char* in, size_t n) {
+  bool multiByte = false;
+  bool evidence = false;
+  size_t i = 0;
+  while (i < n) {
+    if (static_cast<uint8_t>(in[i]) < 0x80) {
+      ++i;
+      continue;
+    }
+    uint32_t c = 0;
+    size_t length = decodeUtf8(in + i, n - i, &c);
+    if (length == 0) return false;
+    multiByte = true;
+    if (!evidence) {
+      evidence = length > 2 || isUnicodeDelimiter(c) || c == 0x2010 || c == 0x2011 ||
+                 c == kSoftHyphen || charset.byteFor(c) >= 0;
+    }
+    i += length;
+  }
+  return multiByte && evidence;
+}
+
 bool convertLineFromUtf8(const Charset& charset, const char* in, size_t n, std::string* out,
                          Substitutions* substitutions) {
   substitutions->clear();

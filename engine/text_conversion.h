@@ -49,6 +49,16 @@ struct Substitution {
 // In increasing order of offset.
 using Substitutions = std::vector<Substitution>;
 
+// True when the text in[0, n) is to be read as UTF-8: it is valid UTF-8,
+// holds at least one multi-byte character, and one of those is a character
+// the encoding can hold, one of the delimiters and hyphens above, or a
+// character of three or four bytes. 8-bit text can be valid UTF-8 by
+// accident (an accented capital followed by a closing quote, a dash or a
+// soft hyphen in Windows-1250 is a two-byte sequence), and then every
+// character it forms is one that Hungarian text cannot hold; such a line
+// stays 8-bit.
+bool readsAsUtf8(const Charset& charset, const char* in, size_t n);
+
 // Converts the UTF-8 text in[0, n) to `charset` into *out (one byte per
 // character) and lists its substitutions in *substitutions. Returns false,
 // with both emptied, when the text is not valid UTF-8.

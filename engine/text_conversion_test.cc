@@ -25,6 +25,62 @@ std::string back(const Charset& charset, const std::string& text, const Substitu
   return out;
 }
 
+TEST(TextConversionTest, LinesThatReadAsUtf8) {
+  struct Case {
+    const char* text;
+    bool utf8;
+  } cases[] = {
+      {"", false},
+      {"alma fa\r\n", false},  // ASCII alone is the same either way
+      {"\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\n", true},  // árvíztűrő
+      {"\xE2\x80\x9E" "alma\xE2\x80\x9D", true},            // „alma”
+      {"emoji \xF0\x9F\x98\x80", true},
+      {"x\xE2\x82\xACy", true},                         // x€y
+      {"\xC3\xB6 \xC2\xBD", true},                       // ö ½
+      {"\xC5\xB5", false},                                // ŵ alone
+      {"\xE1rv\xEDzt\xFBr\xF5\n", false},  // the same word in ISO8859-2
+      {"\xC3\xA1 \xE1", false},             // UTF-8 and ISO8859-2 mixed
+      {"ok \xC0\xAF", false},               // overlong solidus
+      {"cut \xC5", false},                  // sequence cut at the end
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(readsAsUtf8(latin2(), c.text, std::string(c.text).size()), c.utf8) << c.text;
+  }
+}
+
+// An accented capital of 8-bit text (0xC0 to 0xDE, the same letters in
+// ISO8859-2 and Windows-1250) followed by a byte of 0x80 to 0xBF (a quote,
+// dash, soft hyphen or letter) is a two-byte UTF-8 sequence. For the
+// capitals of Hungarian that sequence is never a character the encoding
+// holds, so the line is read as 8-bit; only the sequences of Latin-2
+// letters and of the no-break space, soft hyphen and angle quotes read as
+// UTF-8.
+TEST(TextConversionTest, AccentedCapitalsBeforeHighBytesStay8Bit) {
+  {
+    const Charset* charset = &latin2();
+    const char* name = "ISO8859-2";
+    for (int capital = 0xC0; capital <= 0xDE; ++capital) {
+      for (int next = 0x80; next <= 0xBF; ++next) {
+        std::string line = "ELS";
+        line += static_cast<char>(capital);
+        line += static_cast<char>(next);
+        line += "\n";
+        uint32_t c = 0;
+        bool valid = decodeUtf8(line.data() + 3, 2, &c) == 2;
+        bool known = valid && (latin2().byteFor(c) >= 0 || c == 0xA0 || c == 0xAB || c == 0xBB ||
+                               c == 0xAD || c == 0x85 || c == 0xF7);
+        EXPECT_EQ(readsAsUtf8(*charset, line.data(), line.size()), known)
+            << name << " " << capital << " " << next;
+        if (capital == 0xC1 || capital == 0xC9 || capital == 0xCD || capital == 0xD3 ||
+            capital == 0xD5 || capital == 0xD6 || capital == 0xDA || capital == 0xDB ||
+            capital == 0xDC) {
+          EXPECT_FALSE(known) << "a Hungarian capital " << capital;
+        }
+      }
+    }
+  }
+}
+
 TEST(TextConversionTest, HungarianRoundTrip) {
   struct Case {
     const char* utf8;
