@@ -2,12 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstring>
 
 #include "app/hyphenation.h"
 #include "app/line_reader.h"
 #include "app/word_delimiters.h"
-#include "util/utf8.h"
+#include "platform/standard_streams.h"
 
 namespace lexorn {
 
@@ -24,6 +25,7 @@ constexpr char kHelp[] =
     "line by line, and the words of a UTF-8 line are written in UTF-8.\n"
     "\n"
     "  -          read the text from standard input (a file called \"-\": ./-)\n"
+    "  --binary   check a file even when it looks like binary data\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 constexpr char kVersion[] = "Lexorn 1.0\n";
@@ -60,14 +62,16 @@ TextChecker::TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out)
 }
 
 void TextChecker::processLine(char* line, size_t length) {
+  bool endsLine = length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r');
   length = std::strlen(line);  // a NUL byte ends the text
-  lineIsUtf8 = isUtf8Line(line, length);
+  lineIsUtf8 = readsAsUtf8(charset_, line, length);
   if (!lineIsUtf8) {
     scanTokens(line, length);
-    return;
+  } else {
+    convertLineFromUtf8(charset_, line, length, &converted_, &lineSubstitutions_);
+    scanTokens(converted_.data(), converted_.size());
   }
-  convertLineFromUtf8(charset_, line, length, &converted_, &lineSubstitutions_);
-  scanTokens(converted_.data(), converted_.size());
+  if (endsLine) ++lineNumber_;
 }
 
 void TextChecker::scanTokens(char* text, size_t length) {
@@ -91,22 +95,19 @@ void TextChecker::scanTokens(char* text, size_t length) {
 }
 
 void TextChecker::processToken(char* token, size_t length) {
-  if (length == 0 || hasDigit(token, length) || token[0] == '-') return;
+  if (length == 0) return;
+  if (pendingHyphenWord_[0] != '\0' && pendingLine_ == lineNumber_) checkPendingAlone();
+  if (hasDigit(token, length) || token[0] == '-') return;
   size_t offset = static_cast<size_t>(token - lineStart_);
   if (token[length - 1] == '-') {
-    // Held back until the next word; a word pending before is dropped.
-    std::memcpy(pendingHyphenWord_, token, length + 1);
-    pendingSource_.utf8 = lineIsUtf8;
-    pendingSource_.substitutions.clear();
-    if (lineIsUtf8) {
-      appendSubstitutions(lineSubstitutions_, offset, length, 0, &pendingSource_.substitutions);
-    }
+    holdPending(token, length, offset);
     return;
   }
   wordSource_.substitutions.clear();
   char* word = token;
   size_t at = 0;
   if (pendingHyphenWord_[0] != '\0') {
+    // Hyphenated across a line end: the two halves are one word.
     size_t pending = std::strlen(pendingHyphenWord_);
     size_t rest = length;
     if (pending + rest > kMaxJoinedWord) rest = kMaxJoinedWord - pending;
@@ -128,17 +129,46 @@ void TextChecker::processToken(char* token, size_t length) {
   pendingHyphenWord_[0] = '\0';
 }
 
-void TextChecker::handleWord(char* word, const Source& source) {
+// Holds a token that ends with a hyphen until the next token shows whether
+// it ends its line; a word pending from an earlier line is dropped.
+void TextChecker::holdPending(const char* token, size_t length, size_t offset) {
+  std::memcpy(pendingHyphenWord_, token, length + 1);
+  pendingLine_ = lineNumber_;
+  pendingSource_.utf8 = lineIsUtf8;
+  pendingSource_.substitutions.clear();
+  if (lineIsUtf8) {
+    appendSubstitutions(lineSubstitutions_, offset, length, 0, &pendingSource_.substitutions);
+  }
+}
+
+// The pending word has a token behind it on its own line: it is the first
+// half of a pair whose shared last part is left out ("kis- és nagy"), a
+// word of its own, checked without its trailing hyphens.
+void TextChecker::checkPendingAlone() {
+  size_t length = std::strlen(pendingHyphenWord_);
+  std::memcpy(joined_, pendingHyphenWord_, length + 1);
+  pendingHyphenWord_[0] = '\0';
+  size_t trailing = 0;
+  while (trailing < length && joined_[length - 1 - trailing] == '-') ++trailing;
+  handleWord(joined_, pendingSource_, trailing);
+}
+
+void TextChecker::handleWord(char* word, const Source& source, size_t trailingHyphens) {
   if (source.utf8 && std::strchr(word, kUnmappableByte) != nullptr) {
     reportForeignWord(word, source);
     return;
   }
   if (seen_.contains(word)) return;
-  if (checker_.checkWord(word)) {
+  const char* checked = word;
+  if (trailingHyphens > 0) {
+    stripped_.assign(word, std::strlen(word) - trailingHyphens);
+    checked = stripped_.c_str();
+  }
+  if (checker_.checkWord(checked)) {
     seen_.remember(word, 1);
     return;
   }
-  int count = checker_.suggest(word, suggestions_);
+  int count = checker_.suggest(checked, suggestions_);
   if (matchesDehyphenated(word, suggestions_)) {
     removeHyphens(word);
     seen_.remember(word, 1);
@@ -159,48 +189,97 @@ void TextChecker::reportForeignWord(const char* word, const Source& source) {
   std::string key = std::string(word) + '\0' + utf8_;
   if (seen_.contains(key)) return;
   seen_.remember(key, 0);
-  std::fputs(utf8_.c_str(), out_);
-  std::fputs("\t\n", out_);
+  put(utf8_.c_str());
+  put("\t\n");
+}
+
+// Writes `text` unless a write has failed before; remembers the first
+// failure, so that the run can stop and say so.
+void TextChecker::put(const char* text) {
+  if (writeError_ != 0) return;
+  if (std::fputs(text, out_) == EOF) writeError_ = errno != 0 ? errno : EIO;
 }
 
 void TextChecker::writeWord(const char* word, const Source& source, int count) {
   if (source.utf8) {
     static const Substitutions kNone;
     convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
-    std::fputs(utf8_.c_str(), out_);
-    std::fputc('\t', out_);
+    put(utf8_.c_str());
+    put("\t");
     for (int i = 0; i < count; ++i) {
       convertWordToUtf8(charset_, suggestions_[i].c_str(), kNone, &utf8_);
-      std::fputs(utf8_.c_str(), out_);
-      std::fputs(", ", out_);
+      put(utf8_.c_str());
+      put(", ");
     }
   } else {
-    std::fputs(word, out_);
-    std::fputc('\t', out_);
+    put(word);
+    put("\t");
     for (int i = 0; i < count; ++i) {
-      std::fputs(suggestions_[i].c_str(), out_);
-      std::fputs(", ", out_);
+      put(suggestions_[i].c_str());
+      put(", ");
     }
   }
-  std::fputc('\n', out_);
+  put("\n");
 }
 
+namespace {
+
+// The name of the text in messages.
+const char* textName(const char* name, bool fromStdin) {
+  return fromStdin ? "standard input" : name;
+}
+
+// Says why the text could not be read to its end. Returns true when there
+// was such a problem.
+bool reportReadProblem(const LineReader& reader, const char* name) {
+  switch (reader.problem()) {
+    case LineReader::Problem::kNone:
+      return false;
+    case LineReader::Problem::kReadError:
+      std::fprintf(stderr, "Error - cannot read the %s\n", name);
+      return true;
+    case LineReader::Problem::kNotText:
+      std::fprintf(stderr, "Error - %s is not a text file\n", name);
+      return true;
+    case LineReader::Problem::kUtf16WithoutMark:
+      std::fprintf(stderr,
+                   "Error - %s looks like UTF-16 text without a byte-order mark; "
+                   "save it as UTF-8 or with the mark\n",
+                   name);
+      return true;
+  }
+  return false;
+}
+
+void reportWriteError(int error) {
+  std::fprintf(stderr, "lexorn: write error: %s\n", std::strerror(error));
+}
+
+}  // namespace
+
 int runLexorn(int argc, char** argv) {
-  if (argc < 2) {
+  reserveStandardStreams();
+  int first = 1;
+  bool acceptBinary = false;
+  if (argc >= 2 && std::strcmp(argv[1], "--binary") == 0) {
+    acceptBinary = true;
+    first = 2;
+  }
+  if (argc <= first) {
     std::fputs(kBanner, stderr);
     std::fputs(kUsage, stderr);
     return 1;
   }
-  const char* name = argv[1];
+  const char* name = argv[first];
   if (std::strcmp(name, "--help") == 0) {
     std::fputs(kBanner, stdout);
     std::fputs(kUsage, stdout);
     std::fputs(kHelp, stdout);
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   if (std::strcmp(name, "--version") == 0) {
     std::fputs(kVersion, stdout);
-    return 0;
+    return std::fflush(stdout) == 0 ? 0 : 1;
   }
   bool fromStdin = std::strcmp(name, "-") == 0;
   std::FILE* text = fromStdin ? stdin : openText(name);
@@ -210,19 +289,30 @@ int runLexorn(int argc, char** argv) {
   }
   static char outputBuffer[1 << 16];
   std::setvbuf(stdout, outputBuffer, _IOFBF, sizeof outputBuffer);
+  int status = 0;
+  int writeError = 0;
   {
     SpellChecker checker;
     TextChecker textChecker(checker, processSeenWords(), stdout);
-    LineReader reader(text);
+    LineReader::Options options;
+    options.charset = charsetFor(checker.encodingName().c_str());
+    options.acceptBinary = acceptBinary;
+    LineReader reader(text, options);
     char piece[LineReader::kMaxPiece + 1];
     size_t length;
-    while ((length = reader.next(piece, /*keepUtf8Whole=*/true)) > 0) {
+    while (!textChecker.writeFailed() && (length = reader.next(piece)) > 0) {
       textChecker.processLine(piece, length);
     }
+    writeError = textChecker.writeError();
+    if (writeError == 0 && std::fflush(stdout) != 0) writeError = errno != 0 ? errno : EIO;
+    if (writeError == 0 && reportReadProblem(reader, textName(name, fromStdin))) status = 1;
   }
   if (!fromStdin) std::fclose(text);
-  std::fflush(stdout);
-  return 0;
+  if (writeError != 0) {
+    reportWriteError(writeError);
+    return 1;
+  }
+  return status;
 }
 
 }  // namespace lexorn

@@ -15,16 +15,20 @@ namespace lexorn {
 // Cuts lines of a text into words and reports the misspelt ones.
 //
 // Tokens are the runs of bytes between word delimiters. Empty tokens,
-// tokens with a digit and tokens that begin with a hyphen are skipped; a
-// token that ends with a hyphen waits to be joined with the next word
-// ("alma-" + "fa" is checked as "alma-fa"). Every new word goes to the
-// checker once; each rejected one is written as
+// tokens with a digit and tokens that begin with a hyphen are skipped. A
+// token that ends with a hyphen and is the last token of its line waits to
+// be joined with the next word, a word hyphenated across the line end
+// ("alma-" + "fa" is checked as "alma-fa"); one that another token follows
+// on the same line is a word of its own, the first half of a pair such as
+// "kis- és nagybetűk", accepted when the word without its trailing hyphens
+// is. Every new word goes to the checker once; each rejected one is written
+// as
 //   word TAB suggestion ", " suggestion ", " ... LF
 // unless it is only a hyphenated spelling of one of its suggestions.
 //
-// A line that is valid UTF-8 with at least one multi-byte character is
-// converted to the dictionary's encoding before it is cut, and its words are
-// written back in UTF-8; every other line is taken byte for byte.
+// A line that reads as UTF-8 (readsAsUtf8) is converted to the
+// dictionary's encoding before it is cut, and its words are written back in
+// UTF-8; every other line is taken byte for byte.
 class TextChecker {
  public:
   // Joined words are cut to this many bytes.
@@ -35,8 +39,14 @@ class TextChecker {
   TextChecker& operator=(const TextChecker&) = delete;
 
   // Scans one piece of text of `length` bytes (NUL-terminated; it may be
-  // cut up in place). A NUL byte ends the piece's text.
+  // cut up in place). A NUL byte ends the piece's text; a piece whose last
+  // byte is a line feed or carriage return ends its line.
   void processLine(char* line, size_t length);
+
+  // True once a write to the output has failed; writeError() is its errno.
+  // Nothing more is written then.
+  bool writeFailed() const { return writeError_ != 0; }
+  int writeError() const { return writeError_; }
 
  private:
   // Where the words being cut come from, for writing them back.
@@ -47,9 +57,12 @@ class TextChecker {
 
   void scanTokens(char* text, size_t length);
   void processToken(char* token, size_t length);
-  void handleWord(char* word, const Source& source);
+  void holdPending(const char* token, size_t length, size_t offset);
+  void checkPendingAlone();
+  void handleWord(char* word, const Source& source, size_t trailingHyphens = 0);
   void reportForeignWord(const char* word, const Source& source);
   void writeWord(const char* word, const Source& source, int count);
+  void put(const char* text);
 
   SpellChecker& checker_;
   SeenWords& seen_;
@@ -62,12 +75,18 @@ class TextChecker {
   Substitutions lineSubstitutions_;
   std::string converted_;
 
+  // Lines are numbered as their ends pass; a pending word remembers its
+  // line, so that the next token tells a line end from a suspended hyphen.
+  unsigned long lineNumber_ = 0;
   char pendingHyphenWord_[kMaxJoinedWord + 1];
   Source pendingSource_;
+  unsigned long pendingLine_ = 0;
   char joined_[kMaxJoinedWord + 1];
   Source wordSource_;
+  std::string stripped_;
   SuggestionList suggestions_;
   std::string utf8_;
+  int writeError_ = 0;
 };
 
 // The program: `lexorn <text file>`, `lexorn -` for standard input,

@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -51,9 +53,12 @@ void writeFile(const std::string& path, const std::string& content) {
   out << content;
 }
 
-// Runs `program` with `args`, standard input from `input` (or /dev/null).
+// Runs `program` with `args`, standard input from `input` (or an empty
+// file). `adjust`, when given, runs in the child just before the program
+// starts, to change its standard streams or signals.
 RunResult run(const std::string& program, const std::vector<std::string>& args,
-              const std::string* input = nullptr, const char* cwd = nullptr) {
+              const std::string* input = nullptr, const char* cwd = nullptr,
+              const std::function<void()>& adjust = nullptr) {
   std::string outPath = tempDir() + "/stdout";
   std::string errPath = tempDir() + "/stderr";
   std::string inPath = tempDir() + "/stdin";
@@ -67,6 +72,7 @@ RunResult run(const std::string& program, const std::vector<std::string>& args,
     dup2(out, 1);
     dup2(err, 2);
     if (cwd != nullptr && chdir(cwd) != 0) _exit(126);
+    if (adjust) adjust();
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>(program.c_str()));
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
@@ -131,14 +137,15 @@ TEST_F(DriverTest, CutsWordsAndReportsEachOnce) {
       {"initial capital accepted", "Alma ALMA\n", ""},
       {"order of first meeting", "qq ww qq\n", "qq\t\nww\t\n"},
       {"hyphen joins across lines", "qq-\nww\n", "qq-ww\t\n"},
-      {"digits skipped while pending", "qq- 1990 ww\n", "qq-ww\t\n"},
-      {"second pending drops first", "aa- bb- cc\n", "bb-cc\t\n"},
-      {"pending waits across skipped tokens", "qq- ,, -x 12\n\r\n\nww\n", "qq-ww\t\n"},
+      {"digits skipped while pending", "qq-\n1990 ww\n", "qq-ww\t\n"},
+      {"second pending drops first", "aa-\nbb-\ncc\n", "bb-cc\t\n"},
+      {"pending waits across skipped tokens", "qq- ,,\n -x 12\n\r\n\nww\n", "qq-ww\t\n"},
       {"leading hyphen skipped, trailing never checked", "xx -yy zz-", "xx\t\n"},
       {"inner hyphen kept", "e-mail x-y\n", "x-y\t\n"},
       {"apostrophe cuts", "xx'yy\n", "xx\t\nyy\t\n"},
       {"tokens with digits skipped", "abc1 x2y 3\n", ""},
       {"CR LF like LF", "xx\r\nyy\r\n", "xx\t\nyy\t\n"},
+      {"lone CR ends a line", "qq-\rww\r", "qq-ww\t\n"},
       {"last line without line feed", "alma xx", "xx\t\n"},
       {"high delimiters", "xx\x84yy\x94zz\x97qq\xABww\xBBvv\xF7uu", "xx\t\nyy\t\nzz\t\nqq\t\nww\t\nvv\t\nuu\t\n"},
       {"plus and equals are not delimiters", "a+b c=d\n", "a+b\t\nc=d\t\n"},
@@ -146,7 +153,6 @@ TEST_F(DriverTest, CutsWordsAndReportsEachOnce) {
       {"hash family", "k\xE9p x\xE9p\n", "x\xE9p\t\n"},
       {"joined form suggested", "alma-fa almafa alma-fa\n", ""},
       {"soft hyphen", "al\xADma\n", ""},
-      {"NUL ends a line", std::string("xx\0yy\nzz\n", 9), "xx\t\nzz\t\n"},
   };
   for (const Case& c : cases) {
     RunResult result = checkText(c.text);
@@ -156,12 +162,26 @@ TEST_F(DriverTest, CutsWordsAndReportsEachOnce) {
   }
 }
 
+// Within a line longer than one read, the cut falls between words.
 TEST_F(DriverTest, LongLineArrivesInPieces) {
-  // 4090 blanks and 8 letters: the first read takes 4094 bytes and cuts the
-  // word after four letters.
-  std::string text(4090, ' ');
-  text += "qwerasdf\n";
-  EXPECT_EQ(checkText(text).out, "qwer\t\nasdf\t\n");
+  std::string blanks(4090, ' ');
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string out;
+  } cases[] = {
+      {"word across the read limit", blanks + "qwerasdf\n", "qwerasdf\t\n"},
+      {"words on both sides", blanks + "alma qwerasdf fa\n", "qwerasdf\t\n"},
+      {"one word longer than a read", std::string(5000, 'q') + "\n",
+       std::string(4094, 'q') + "\t\n" + std::string(906, 'q') + "\t\n"},
+      {"no line end at all", blanks + blanks + "qwerasdf", "qwerasdf\t\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(checkText(c.text).out, c.out) << c.name;
+
+  // Old Mac files end their lines with CR alone: no line is long then.
+  std::string mac;
+  for (int i = 0; i < 700; ++i) mac += "alma fa\r";
+  EXPECT_EQ(checkText(mac + "qwer\r").out, "qwer\t\n");
 
   // A pending word and a token that together pass 4096 bytes: the joined
   // word is cut to 4096 bytes.
@@ -169,6 +189,30 @@ TEST_F(DriverTest, LongLineArrivesInPieces) {
   std::string joined = pending + std::string(200, 'w');
   EXPECT_EQ(checkText(pending + "\n" + joined.substr(pending.size()) + "\n").out,
             joined.substr(0, 4096) + "\t\n");
+}
+
+// A token that ends with a hyphen is joined with the next word only across
+// a line end; followed by a token on its own line, it is the first half of
+// a pair whose shared last part is left out (kis- és nagybetűk).
+TEST_F(DriverTest, SuspendedHyphens) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string out;
+  } cases[] = {
+      {"known first half", "alma- fa\n", ""},
+      {"before a comma and a number", "alma-, 1949 fa\n", ""},
+      {"misspelt first half as written", "almma- vagy fa\n", "almma-\talma, \nvagy\t\n"},
+      {"reported once", "almma- fa almma- fa\n", "almma-\talma, \n"},
+      {"two hyphens", "alma-- fa\n", ""},
+      {"hyphenated spelling of a word", "alma-fa- k\xF6rte\n", ""},
+      {"before a skipped token", "almma- -x\n", "almma-\talma, \n"},
+      {"last token of its line joins", "alma- \t\nfa\n", ""},
+      {"joined and misspelt", "almma-\nfa\n", "almma-fa\t\n"},
+      // The read limit is no line end.
+      {"across the read limit", std::string(4088, ' ') + "almma- fa\n", "almma-\talma, \n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(checkText(c.text).out, c.out) << c.name;
 }
 
 TEST_F(DriverTest, LearningDirective) {
@@ -287,6 +331,121 @@ TEST_F(DriverTest, Utf8Text) {
   }
 }
 
+// 8-bit lines that happen to be valid UTF-8: an accented capital followed
+// by a closing quote, a dash or a soft hyphen forms a two-byte sequence of a
+// character that Hungarian text cannot hold, so the line stays 8-bit.
+TEST_F(DriverTest, EightBitLinesThatLookLikeUtf8) {
+  std::string program = makeProgram("lexorn-8bit", "SET ISO8859-2\nTRY e\n",
+                                    "3\nels\xF5\nk\xE9pes\n\xF6r\xF6m\n");
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string out;
+  } cases[] = {
+      {"capital before a Windows-1250 closing quote", "ELS\xD5\x94\n", ""},
+      {"capital before a soft hyphen", "K\xC9\xADPES\n", ""},
+      {"capital before a Windows-1250 dash", "ELS\xD5\x97 \xF6r\xF6m\n", ""},
+      {"capital before a Latin-2 closing angle quote", "ELS\xD5\xBB\n", ""},
+      {"misspelt word stays 8-bit", "KÉPPES\x94\n", "K\xC3\x89PPES\t\n"},
+      // Real UTF-8 with characters outside the encoding next to Hungarian
+      // letters is still UTF-8.
+      {"UTF-8 with a sign outside the encoding", "öröm ½ első €\n", "½\t\n€\t\n"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(checkText(c.text, &program).out, c.out) << c.name;
+
+  // The read limit falls between the capital and the quote: the 8-bit line
+  // is cut there, not before the capital.
+  std::string text(4090, ' ');
+  text += "ELS\xD5\x94\n";
+  EXPECT_EQ(checkText(text, &program).out, "");
+}
+
+TEST_F(DriverTest, Utf16Text) {
+  auto utf16 = [](const std::u16string& text, bool little, bool mark) {
+    std::string bytes;
+    if (mark) bytes += little ? "\xFF\xFE" : "\xFE\xFF";
+    for (char16_t unit : text) {
+      char low = static_cast<char>(unit & 0xFF), high = static_cast<char>(unit >> 8);
+      bytes += little ? std::string{low, high} : std::string{high, low};
+    }
+    return bytes;
+  };
+  std::u16string text = u"k\u00F6rte xyz\u00E9 alma\r\nqq-\r\nww \U0001F600x\r\n";
+  std::string expected = "xyzé\t\nqq-ww\t\n\xF0\x9F\x98\x80x\t\n";
+  for (bool little : {true, false}) {
+    RunResult result = checkText(utf16(text, little, true));
+    EXPECT_EQ(result.out, expected) << little;
+    EXPECT_EQ(result.status, 0) << little;
+  }
+  std::string path = tempDir() + "/text.txt";
+  RunResult unmarked = checkText(utf16(text, true, false));
+  EXPECT_EQ(unmarked.out, "");
+  EXPECT_EQ(unmarked.err, "Error - " + path +
+                              " looks like UTF-16 text without a byte-order mark; "
+                              "save it as UTF-8 or with the mark\n");
+  EXPECT_EQ(unmarked.status, 1);
+}
+
+TEST_F(DriverTest, BinaryFilesAreRefused) {
+  std::string path = tempDir() + "/text.txt";
+  std::string withNul("xx\0yy\nzz\n", 9);
+  std::string controls = "xx " + std::string(20, '\x1B') + "\n";
+  for (const std::string& text : {withNul, controls}) {
+    RunResult refused = checkText(text);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, "Error - " + path + " is not a text file\n");
+    EXPECT_EQ(refused.status, 1);
+  }
+  // Checked anyway on request: a NUL byte ends its line's text.
+  writeFile(path, withNul);
+  RunResult forced = run(*plain_, {"--binary", path});
+  EXPECT_EQ(forced.out, "xx\t\nzz\t\n");
+  EXPECT_EQ(forced.status, 0);
+  // Escape sequences and form feeds among text are no reason to refuse it.
+  EXPECT_EQ(checkText("\x1B[1mxx\x1B[0m alma\f\n").status, 0);
+}
+
+// A text that cannot be read to its end is no success, and neither is
+// output that could not be written.
+TEST_F(DriverTest, ReadAndWriteErrors) {
+  std::string dir = tempDir();
+  RunResult directory = run(*plain_, {"-"}, nullptr, nullptr, [dir] {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    dup2(fd, 0);
+  });
+  EXPECT_EQ(directory.err, "Error - cannot read the standard input\n");
+  EXPECT_EQ(directory.status, 1);
+  RunResult closedInput = run(*plain_, {"-"}, nullptr, nullptr, [] { close(0); });
+  EXPECT_EQ(closedInput.err, "Error - cannot read the standard input\n");
+  EXPECT_EQ(closedInput.status, 1);
+
+  std::string path = tempDir() + "/text.txt";
+  writeFile(path, "xyzzy\n");
+  struct Case {
+    const char* name;
+    std::function<void()> adjust;
+    const char* err;
+  } cases[] = {
+      {"full disk", [] { dup2(open("/dev/full", O_WRONLY), 1); },
+       "lexorn: write error: No space left on device\n"},
+      {"closed output", [] { close(1); }, "lexorn: write error: Bad file descriptor\n"},
+      {"broken pipe, SIGPIPE ignored",
+       [] {
+         int ends[2];
+         if (pipe(ends) != 0) _exit(125);
+         close(ends[0]);
+         dup2(ends[1], 1);
+         signal(SIGPIPE, SIG_IGN);
+       },
+       "lexorn: write error: Broken pipe\n"},
+  };
+  for (const Case& c : cases) {
+    RunResult result = run(*plain_, {path}, nullptr, nullptr, c.adjust);
+    EXPECT_EQ(result.err, c.err) << c.name;
+    EXPECT_EQ(result.status, 1) << c.name;
+  }
+}
+
 TEST_F(DriverTest, Utf8SuggestionsAndLongLines) {
   std::string program = makeProgram("lexorn-try-utf8", "SET ISO8859-2\nTRY \xE9\n",
                                     "1\nk\xE9p\n");
@@ -294,15 +453,19 @@ TEST_F(DriverTest, Utf8SuggestionsAndLongLines) {
   EXPECT_EQ(checkText("kxp é\n", &program).out, "kxp\tkép, \né\t\n");
   EXPECT_EQ(checkText("KXP é\n", &program).out, "KXP\tKÉP, \né\t\n");
 
-  // The 4094-byte read limit falls inside the two bytes of é: the piece
-  // ends before it, so neither piece holds half a character.
+  // The 4094-byte read limit falls inside the two bytes of é: the word
+  // goes whole to the next piece.
   std::string text(4092, ' ');
   text += "xéyz\n";
-  EXPECT_EQ(checkText(text, &program).out, "x\t\néyz\t\n");
-  // The same bytes in an 8-bit text are cut where they always were.
+  EXPECT_EQ(checkText(text, &program).out, "xéyz\t\n");
   std::string latin(4092, ' ');
   latin += "x\xE9\xE9yz\n";
-  EXPECT_EQ(checkText(latin, &program).out, "x\xE9\t\n\xE9yz\t\n");
+  EXPECT_EQ(checkText(latin, &program).out, "x\xE9\xE9yz\t\n");
+  // A word longer than a piece is cut before the character that straddles
+  // the limit, never inside it.
+  std::string longWord = std::string(4093, 'x') + "é\n";
+  EXPECT_EQ(checkText(longWord, &program).out,
+            std::string(4093, 'x') + "\t\né\t\n");
 }
 
 TEST_F(DriverTest, StandardInputAndOptions) {

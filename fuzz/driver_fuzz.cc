@@ -53,10 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (text == nullptr) return 0;  // fmemopen refuses an empty buffer
   lexorn::SeenWords seen;
   lexorn::TextChecker textChecker(*checker, seen, sink);
-  lexorn::LineReader reader(text);
+  lexorn::LineReader::Options options;
+  options.charset = lexorn::charsetFor(checker->encodingName().c_str());
+  options.acceptBinary = true;  // the scanner sees every input
+  lexorn::LineReader reader(text, options);
   char piece[lexorn::LineReader::kMaxPiece + 1];
   size_t length;
-  while ((length = reader.next(piece, true)) > 0) textChecker.processLine(piece, length);
+  while ((length = reader.next(piece)) > 0) textChecker.processLine(piece, length);
   std::fclose(text);
   return 0;
 }

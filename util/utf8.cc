@@ -114,11 +114,6 @@ bool isValidUtf8(const char* text, size_t length) {
   return scan(text, length, &multiByte);
 }
 
-bool isUtf8Line(const char* text, size_t length) {
-  bool multiByte = false;
-  return scan(text, length, &multiByte) && multiByte;
-}
-
 size_t lastCharBoundary(const char* text, size_t length) {
   const uint8_t* bytes = reinterpret_cast<const uint8_t*>(text);
   // An incomplete sequence has at most three bytes, so its lead is among

@@ -26,17 +26,13 @@ bool appendUtf8(uint32_t codePoint, std::string* out);
 // True when text[0, length) is valid UTF-8 (the empty text is).
 bool isValidUtf8(const char* text, size_t length);
 
-// True when text[0, length) is valid UTF-8 and holds at least one
-// multi-byte sequence: such a line is read as UTF-8, any other as 8-bit.
-bool isUtf8Line(const char* text, size_t length);
-
 // The last character boundary at or before `length`: when text[0, length)
 // ends in the first bytes of a sequence that is valid so far but incomplete,
 // the offset of that sequence's lead byte, else `length`. A reader that has
 // filled its buffer cuts the piece there and keeps the rest for the next
 // read, so that no sequence is cut in two. The result says nothing about the
-// bytes before the cut; test those with isUtf8Line before moving the cut, so
-// that 8-bit text keeps its cuts.
+// bytes before the cut; test those before moving the cut, so that 8-bit text
+// keeps its cuts.
 size_t lastCharBoundary(const char* text, size_t length);
 
 }  // namespace lexorn

@@ -106,29 +106,27 @@ TEST(Utf8Test, AcceptsOnlyShortestForms) {
   }
 }
 
-TEST(Utf8Test, Utf8Lines) {
+TEST(Utf8Test, Validity) {
   struct Case {
     const char* text;
     bool valid;
-    bool utf8Line;
   } cases[] = {
-      {"", true, false},
-      {"alma fa\r\n", true, false},  // pure ASCII stays 8-bit
-      {"\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\n", true, true},  // árvíztűrő
-      {"\xE2\x80\x9E" "alma\xE2\x80\x9D", true, true},            // „alma”
-      {"emoji \xF0\x9F\x98\x80", true, true},
-      {"\xE1rv\xEDzt\xFBr\xF5\n", false, false},  // the same word in ISO8859-2
-      {"\xC3\xA1 \xE1", false, false},             // UTF-8 and ISO8859-2 mixed
-      {"ok \xC0\xAF", false, false},               // overlong solidus
-      {"ok \xED\xA0\x80", false, false},           // surrogate
-      {"cut \xC5", false, false},                  // sequence cut at the end
-      {"0123456789abcdef0123456789\xC3\xA1", true, true},  // after the ASCII fast path
-      {"0123456789abcdef0123456789\xC3", false, false},
+      {"", true},
+      {"alma fa\r\n", true},  
+      {"\xC3\xA1rv\xC3\xADzt\xC5\xB1r\xC5\x91\n", true},  // árvíztűrő
+      {"\xE2\x80\x9E" "alma\xE2\x80\x9D", true},            // „alma”
+      {"emoji \xF0\x9F\x98\x80", true},
+      {"\xE1rv\xEDzt\xFBr\xF5\n", false},  // the same word in ISO8859-2
+      {"\xC3\xA1 \xE1", false},             // UTF-8 and ISO8859-2 mixed
+      {"ok \xC0\xAF", false},               // overlong solidus
+      {"ok \xED\xA0\x80", false},           // surrogate
+      {"cut \xC5", false},                  // sequence cut at the end
+      {"0123456789abcdef0123456789\xC3\xA1", true},  // after the ASCII fast path
+      {"0123456789abcdef0123456789\xC3", false},
   };
   for (const Case& c : cases) {
     size_t length = std::string(c.text).size();
     EXPECT_EQ(isValidUtf8(c.text, length), c.valid) << c.text;
-    EXPECT_EQ(isUtf8Line(c.text, length), c.utf8Line) << c.text;
   }
 }
 
