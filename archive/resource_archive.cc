@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "archive/archive_format.h"
 #include "platform/executable_path.h"
 #include "platform/read_only_file.h"
 
@@ -13,30 +14,14 @@ namespace lexorn {
 
 namespace {
 
-// Marker in front of the directory records. Joined at run time so that the
-// program image never holds the whole marker: only the appended archive does.
-constexpr char kMarkerHead[] = "TyxFilename";
-constexpr char kMarkerTail[] = "Begin";
-constexpr size_t kMarkerSize = 16;
+using namespace archive_format;
 
-constexpr size_t kTrailerSize = 8;
-// offset, level, storedSize, unpackedSize, storedCrc, unpackedCrc and the two
-// FILETIMEs; the NUL-terminated name follows.
-constexpr size_t kRecordFixedSize = 37;
+static_assert(sizeof(ArchiveEntry::name) == kMaxNameLength + 1);
+
 // Deflate cannot expand data by more than 1032 times; a record that claims
 // more than this from its stored bytes cannot be inflated in full.
 constexpr uint64_t kMaxInflateRatio = 1032;
 constexpr uint64_t kInflateSlack = 1024;
-
-uint32_t readU32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
-         static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint64_t readU64(const unsigned char* p) {
-  return static_cast<uint64_t>(readU32(p)) |
-         static_cast<uint64_t>(readU32(p + 4)) << 32;
-}
 
 unsigned char asciiLower(unsigned char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<unsigned char>(c + 32) : c;
@@ -124,14 +109,14 @@ int ResourceArchive::open(const char* path) {
       static_cast<int64_t>(kTrailerSize)) {
     return 0;
   }
-  const uint32_t directory = readU32(trailer + 4);
+  const uint32_t directory = readU32(trailer + kTrailerDirectoryAt);
 
   // The marker and the records must lie in front of the trailer.
   char marker[kMarkerSize];
   char expected[kMarkerSize + 1];
-  std::memcpy(expected, kMarkerHead, sizeof(kMarkerHead) - 1);
-  std::memcpy(expected + sizeof(kMarkerHead) - 1, kMarkerTail,
-              sizeof(kMarkerTail));
+  std::memcpy(expected, kDirectoryMarkerHead, sizeof(kDirectoryMarkerHead) - 1);
+  std::memcpy(expected + sizeof(kDirectoryMarkerHead) - 1, kDirectoryMarkerTail,
+              sizeof(kDirectoryMarkerTail));
   if (static_cast<uint64_t>(directory) + kMarkerSize > fileSize - kTrailerSize) {
     directoryOffset_ = noArchive;
     return 1;
@@ -184,18 +169,18 @@ int ResourceArchive::parseDirectory(uint32_t directoryOffset,
     position += kRecordFixedSize + nameLength + 1;
     // A name that does not fit its field is left out rather than cut into
     // a different name; the records behind it are still whole.
-    if (nameLength >= sizeof(ArchiveEntry::name)) continue;
+    if (nameLength > kMaxNameLength) continue;
 
     std::unique_ptr<ArchiveEntry> entry(new (std::nothrow) ArchiveEntry);
     if (entry == nullptr) return 0;
-    entry->offset = readU32(record);
-    entry->level = record[4];
-    entry->storedSize = readU32(record + 5);
-    entry->unpackedSize = readU32(record + 9);
-    entry->storedCrc = readU32(record + 13);
-    entry->unpackedCrc = readU32(record + 17);
-    entry->firstFileTime = readU64(record + 21);
-    entry->secondFileTime = readU64(record + 29);
+    entry->offset = readU32(record + kRecordOffsetAt);
+    entry->level = record[kRecordLevelAt];
+    entry->storedSize = readU32(record + kRecordStoredSizeAt);
+    entry->unpackedSize = readU32(record + kRecordUnpackedSizeAt);
+    entry->storedCrc = readU32(record + kRecordStoredCrcAt);
+    entry->unpackedCrc = readU32(record + kRecordUnpackedCrcAt);
+    entry->firstFileTime = readU64(record + kRecordFirstTimeAt);
+    entry->secondFileTime = readU64(record + kRecordSecondTimeAt);
     std::memcpy(entry->name, nameStart, nameLength + 1);
 
     MutexLock lock(&entriesMutex_);

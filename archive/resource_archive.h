@@ -21,7 +21,7 @@ struct ArchiveEntry {
   uint32_t unpackedCrc = 0;   // not verified
   uint64_t firstFileTime = 0;   // ignored
   uint64_t secondFileTime = 0;  // ignored
-  char name[520] = {};          // at most 519 bytes and the NUL
+  char name[520] = {};          // at most 519 bytes (kMaxNameLength) and the NUL
   std::unique_ptr<char[]> data;        // unpackedSize bytes, no terminator
   std::unique_ptr<char[]> storedData;  // storedSize bytes of a compressed entry
 };

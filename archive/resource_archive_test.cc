@@ -1,5 +1,7 @@
 #include "archive/resource_archive.h"
 
+#include "archive/archive_format.h"
+
 #include <unistd.h>
 #include <zlib.h>
 
@@ -50,13 +52,16 @@ void putU32(std::string* bytes, size_t at, uint32_t value) {
 }
 
 uint32_t directoryOf(const std::string& bytes) {
-  return getU32(bytes, bytes.size() - 4);
+  return getU32(bytes, bytes.size() - archive_format::kTrailerSize +
+                          archive_format::kTrailerDirectoryAt);
 }
 
 // Position of the n-th directory record (from 0).
 size_t recordAt(const std::string& bytes, int n) {
-  size_t position = directoryOf(bytes) + 16;
-  for (int i = 0; i < n; ++i) position = bytes.find('\0', position + 37) + 1;
+  size_t position = directoryOf(bytes) + archive_format::kMarkerSize;
+  for (int i = 0; i < n; ++i) {
+    position = bytes.find('\0', position + archive_format::kRecordFixedSize) + 1;
+  }
   return position;
 }
 
@@ -245,7 +250,8 @@ TEST(ResourceArchive, DamagedArchivesNeverYieldGarbage) {
   std::string unterminated = good;
   unterminated[good.size() - 9] = 'x';  // NUL of the last name
   std::string oversized = withLongName;
-  oversized.insert(recordAt(withLongName, 1) + 37, "n");  // 520 name bytes
+  oversized.insert(recordAt(withLongName, 1) + archive_format::kRecordFixedSize,
+                   "n");  // 520 name bytes
 
   const struct {
     const char* name;

@@ -7,15 +7,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "archive/archive_format.h"
 #include "platform/read_only_file.h"
 
 namespace lexorn {
 
 namespace {
 
-constexpr char kDataMarker[] = "TyxFileBegin";  // followed by 4 zero bytes
-constexpr char kDirectoryMarker[] = "TyxFilenameBegin";
-constexpr size_t kMaxNameLength = 519;
+using namespace archive_format;
+
 // Seconds from 1601-01-01 (the FILETIME epoch) to 1970-01-01.
 constexpr int64_t kFileTimeEpochOffset = 11644473600;
 constexpr uint64_t kTicksPerSecond = 10000000;
@@ -73,9 +73,10 @@ bool appendArchive(std::string* host, const std::vector<ArchiveMember>& members,
   std::string archive;
   std::string directory;
   const uint64_t start = host->size();
-  archive.append(kDataMarker, sizeof(kDataMarker) - 1);
-  archive.append(4, '\0');
-  directory.append(kDirectoryMarker, sizeof(kDirectoryMarker) - 1);
+  archive.append(kDataMarkerText, sizeof(kDataMarkerText) - 1);
+  archive.append(kDataMarkerPadding, '\0');
+  directory.append(kDirectoryMarkerHead, sizeof(kDirectoryMarkerHead) - 1);
+  directory.append(kDirectoryMarkerTail, sizeof(kDirectoryMarkerTail) - 1);
 
   for (const ArchiveMember& member : members) {
     if (member.name.empty() || member.name.size() > kMaxNameLength ||
@@ -105,6 +106,7 @@ bool appendArchive(std::string* host, const std::vector<ArchiveMember>& members,
     if (offset + stored.size() >= kLimit) {
       return fail(error, "archive would reach 4 GiB");
     }
+    // The fields in the order of the kRecord...At offsets.
     putU32(&directory, static_cast<uint32_t>(offset));
     directory.push_back(static_cast<char>(member.level));
     putU32(&directory, static_cast<uint32_t>(stored.size()));
@@ -119,10 +121,11 @@ bool appendArchive(std::string* host, const std::vector<ArchiveMember>& members,
   }
 
   const uint64_t directoryOffset = start + archive.size();
-  if (directoryOffset + directory.size() + 8 >= kLimit) {
+  if (directoryOffset + directory.size() + kTrailerSize >= kLimit) {
     return fail(error, "archive would reach 4 GiB");
   }
   archive.append(directory);
+  // The trailer: where the data marker and the directory marker begin.
   putU32(&archive, static_cast<uint32_t>(start));
   putU32(&archive, static_cast<uint32_t>(directoryOffset));
   host->append(archive);
