@@ -56,12 +56,12 @@ bool startsWith(const char* text, const char* prefix) {
 // Options that turn on the reading of the whole command line.
 bool isNewOption(const char* arg) {
   static const char* const kExact[] = {"-a", "-l", "--report", "--explain", "-v", "-vv",
-                                       "-m", "-B", "-C", "-S", "--no-suggestions", ""};
+                                       "-m", "-B", "-C", "-S", "--no-suggestions", "",
+                                       "-p", "-d", "-i"};
   for (const char* option : kExact) {
     if (std::strcmp(arg, option) == 0) return true;
   }
-  return startsWith(arg, "-p") || startsWith(arg, "-d") || startsWith(arg, "-i") ||
-         startsWith(arg, "-T") || startsWith(arg, "--encoding=");
+  return startsWith(arg, "-T") || startsWith(arg, "--encoding=");
 }
 
 bool parseEncoding(const std::string& name, PipeEncoding* encoding) {
@@ -128,10 +128,8 @@ ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironm
     modeGiven = true;
     options.mode = mode;
   };
-  // The value of an option given as "-xVALUE" or "-x VALUE".
+  // The value of an option given as "-x VALUE".
   auto valueOf = [&](int* i, const char* option) -> const char* {
-    const char* arg = argv[*i];
-    if (arg[std::strlen(option)] != '\0') return arg + std::strlen(option);
     if (*i + 1 >= argc) {
       result.error = std::string("option ") + option + " needs a value";
       return nullptr;
@@ -170,20 +168,20 @@ ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironm
                std::strcmp(arg, "-C") == 0 || std::strcmp(arg, "-S") == 0 ||
                startsWith(arg, "-T")) {
       // Editors' settings of word forms and text modes: no effect here.
-    } else if (startsWith(arg, "-d")) {
+    } else if (std::strcmp(arg, "-d") == 0) {
       const char* name = valueOf(&i, "-d");
       if (name != nullptr && !isHungarianDictionaryName(name)) {
         result.error = std::string("no dictionary called \"") + name +
                        "\": Lexorn checks Hungarian only (-d hu)";
       }
-    } else if (startsWith(arg, "-p")) {
+    } else if (std::strcmp(arg, "-p") == 0) {
       const char* path = valueOf(&i, "-p");
       if (path != nullptr) {
         options.hasPersonal = path[0] != '\0';
         options.personalPath = path;
       }
-    } else if (startsWith(arg, "-i") || startsWith(arg, "--encoding=")) {
-      const char* name = startsWith(arg, "-i") ? valueOf(&i, "-i") : arg + std::strlen("--encoding=");
+    } else if (std::strcmp(arg, "-i") == 0 || startsWith(arg, "--encoding=")) {
+      const char* name = arg[1] == 'i' ? valueOf(&i, "-i") : arg + std::strlen("--encoding=");
       if (name != nullptr && !parseEncoding(name, &options.encoding)) {
         result.error = std::string("unknown encoding \"") + name +
                        "\" (utf-8, iso-8859-2 or cp1250)";

@@ -150,26 +150,26 @@ bool PersonalList::save(std::string* error) {
   }
   if (added_.empty()) return true;
   // What is on the disk now, with what this run added behind it.
-  std::string text;
   std::vector<PersonalEntry> merged;
   bool utf8 = utf8_;
-  int readError = readWholeFile(path_, &text);
-  if (readError != 0 && readError != ENOENT) {
-    *error = "cannot read " + path_ + ": " + std::strerror(readError);
-    return false;
-  }
   std::string problem;
-  if (readError == 0 && !parsePersonalList(text, charset_, &merged, &utf8, &problem)) {
-    *error = path_ + " has changed and is now malformed (" + problem + "); not overwritten";
-    return false;
-  }
-  if (readError == ENOENT) utf8 = utf8_;
-  for (const PersonalEntry& entry : entries_) {
-    if (!contains(merged, entry)) merged.push_back(entry);
-  }
-  int writeError = replaceFile(path_, formatPersonalList(merged, charset_, utf8));
-  if (writeError != 0) {
-    *error = "cannot save " + path_ + ": " + std::strerror(writeError);
+  int result = updateFile(path_, [&](const std::string& current, int readError,
+                                     std::string* next) {
+    merged.clear();
+    if (readError == 0 && !parsePersonalList(current, charset_, &merged, &utf8, &problem)) {
+      return EINVAL;
+    }
+    if (readError != 0 || current.empty()) utf8 = utf8_;
+    for (const PersonalEntry& entry : entries_) {
+      if (!contains(merged, entry)) merged.push_back(entry);
+    }
+    *next = formatPersonalList(merged, charset_, utf8);
+    return 0;
+  });
+  if (result != 0) {
+    *error = !problem.empty()
+                 ? path_ + " has changed and is now malformed (" + problem + "); not overwritten"
+                 : "cannot save " + path_ + ": " + std::strerror(result);
     return false;
   }
   entries_ = std::move(merged);

@@ -11,8 +11,9 @@
 //
 // Saving writes the whole list beside the old file and renames it over the
 // old one, so that a crash or a full disk never loses the list. Entries
-// that another process saved meanwhile are kept: the file is read again
-// and the new entries are appended to it, in their order, never twice.
+// that another process saved meanwhile are kept: under a lock that every
+// saver takes, the file is read again and the new entries are appended to
+// it, in their order, never twice.
 
 #include <string>
 #include <string_view>

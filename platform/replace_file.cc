@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +70,31 @@ int replaceFile(const std::string& path, std::string_view content) {
   if (::close(fd) != 0 && error == 0) error = errno;
   if (error == 0 && std::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) ::unlink(temporary.c_str());
+  return error;
+}
+
+int updateFile(const std::string& path,
+               const std::function<int(const std::string& current, int readError,
+                                       std::string* next)>& update) {
+  // The folder is the lock: it exists whatever happens to the file, and
+  // the rename replaces the file's inode, which a lock on it would not
+  // survive. Without a lock (a folder that cannot be opened) the update
+  // still runs, only unguarded.
+  size_t slash = path.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  int lock = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock >= 0) {
+    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
+  }
+  std::string current;
+  int error = readWholeFile(path, &current);
+  if (error == 0 || error == ENOENT) {
+    std::string next;
+    error = update(current, error, &next);
+    if (error == 0) error = replaceFile(path, next);
+  }
+  if (lock >= 0) ::close(lock);  // releases the lock
   return error;
 }
 
