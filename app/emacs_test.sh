@@ -4,11 +4,11 @@
 # Usage: emacs_test.sh LEXORN. Skips (status 77) when Emacs is not installed.
 set -u
 lexorn=$1
-here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v emacs >/dev/null 2>&1; then
   echo "emacs is not installed: skipped"
   exit 77
 fi
+here=$(cd "$(dirname "$0")" && pwd)
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 # A home of its own, so that no user setting or word list takes part.

@@ -19,8 +19,10 @@ constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Why `part` cannot be a word or model, or nullptr when it can.
-const char* partProblem(std::string_view part) {
+// Why `part` cannot be a word or model, or nullptr when it can. A word
+// must also come back unchanged from UTF-8, so that a list saved in either
+// encoding reads the same (a no-break space would come back as a blank).
+const char* partProblem(std::string_view part, const Charset& charset) {
   if (part.empty()) return "an empty word";
   if (part.size() >= static_cast<size_t>(SpellChecker::kMaxWordLength)) return "a word too long";
   for (char c : part) {
@@ -28,6 +30,15 @@ const char* partProblem(std::string_view part) {
     if (c == '\0' || isWordDelimiter(static_cast<unsigned char>(c))) {
       return "a blank or punctuation inside a word";
     }
+  }
+  static const Substitutions kNone;
+  std::string utf8;
+  std::string back;
+  Substitutions substitutions;
+  convertWordToUtf8(charset, std::string(part).c_str(), kNone, &utf8);
+  if (!convertLineFromUtf8(charset, utf8.data(), utf8.size(), &back, &substitutions) ||
+      back != part) {
+    return "a character that cannot be written back";
   }
   return nullptr;
 }
@@ -64,9 +75,9 @@ bool parsePersonalEntry(std::string_view line, const Charset& charset, bool utf8
     if (slash != std::string_view::npos) {
       entry->model.assign(line.substr(slash + 1));
       why = entry->model.find('/') != std::string::npos ? "more than one '/'"
-                                                         : partProblem(entry->model);
+                                                         : partProblem(entry->model, charset);
     }
-    if (why == nullptr) why = partProblem(entry->word);
+    if (why == nullptr) why = partProblem(entry->word, charset);
   }
   if (why != nullptr) *problem = why;
   return why == nullptr;
