@@ -77,6 +77,23 @@
   (lexorn-check "ispell-word's suggestions hold közösségek"
                 (and (member "közösségek" (cdr offered)) t) t))
 
+;; ispell-buffer walks the misspellings through the pipe, placing each by
+;; its offset in the line; a wrong offset stops it with a misalignment.
+(let (offered)
+  (with-temp-buffer
+    (insert "Ez a kőzösségek és a helyesirás szép.\nMásodik sor: kőzösségek.\n")
+    (cl-letf (((symbol-function 'ispell-command-loop)
+               (lambda (_miss _guess word start _end)
+                 (push (cons word (buffer-substring-no-properties
+                                   start (+ start (length word))))
+                       offered)
+                 nil)))
+      (ispell-buffer)))
+  (lexorn-check "ispell-buffer finds each misspelling where it stands"
+                (nreverse offered)
+                '(("kőzösségek" . "kőzösségek") ("helyesirás" . "helyesirás")
+                  ("kőzösségek" . "kőzösségek"))))
+
 ;; ispell-word on a correct word says so and changes nothing.
 (with-temp-buffer
   (insert "házak")
