@@ -59,7 +59,8 @@ bool parsePersonalEntry(std::string_view line, const Charset& charset, bool utf8
     why = "an empty line";
   } else if (line.find('\0') != std::string_view::npos) {
     why = "a NUL byte";
-  } else if (line.size() >= 2 * static_cast<size_t>(SpellChecker::kMaxWordLength)) {
+  } else if (line.size() >= 8 * static_cast<size_t>(SpellChecker::kMaxWordLength)) {
+    // Two parts of up to kMaxWordLength characters, of up to four bytes.
     why = "an entry too long";
   } else if (utf8) {
     Substitutions substitutions;

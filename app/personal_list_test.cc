@@ -36,6 +36,9 @@ void writeText(const std::string& path, const std::string& text) {
 }
 
 TEST(PersonalListTest, Reading) {
+  std::string longUtf8;
+  for (int i = 0; i < 99; ++i) longUtf8 += "\xC3\xA1";
+  std::string longLatin2(99, '\xE1');
   struct Case {
     const char* name;
     std::string text;
@@ -49,6 +52,8 @@ TEST(PersonalListTest, Reading) {
        "[alma][fa]", true},
       {"a repeated entry counts once", "alma\nfa\nalma\n", "[alma][fa]", true},
       {"capitals kept", "Kossuth\n", "[Kossuth]", true},
+      {"long words of accented letters", longUtf8 + "/" + longUtf8 + "\n",
+       "[" + longLatin2 + "/" + longLatin2 + "]", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -73,6 +78,7 @@ TEST(PersonalListTest, MalformedLists) {
       {std::string("al\0ma\n", 6), "line 1: a NUL byte"},
       {std::string(150, 'a') + "\n", "line 1: a word too long"},
       {std::string(5000, 'a') + "\n", "line 1: an entry too long"},
+      {std::string(99, 'a') + "/" + std::string(100, 'b') + "\n", "line 1: a word too long"},
       {"\xE2\x82\xAC\n", "line 1: a character that Hungarian text cannot hold"},
   };
   for (const Case& c : cases) {

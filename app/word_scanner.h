@@ -77,7 +77,6 @@ class WordScanner {
   Substitutions pendingSubstitutions_;
   unsigned long pendingLine_ = 0;
   size_t pendingColumn_ = 0;
-  bool pendingEndsLine_ = false;  // no token followed it on its line
 
   std::string word_;
   Substitutions wordSubstitutions_;
