@@ -41,6 +41,7 @@ const std::string& archivePath() {
     const char* dic = "6\nalma/AYB\nfa/Y\nk\xE9p/A\nk\xF6rte/AY\ne-mail\nQoX\n";
     std::string error;
     if (!lexorn::writeArchiveFile(p, {{"hu.aff", aff}, {"hu.dic", dic}}, &error)) std::abort();
+    std::atexit([] { std::remove((folder() + ".arc").c_str()); });
     return p;
   }();
   return path;
