@@ -44,18 +44,31 @@ SOURCES = [
      "/usr/share/klavaro/hu.paragraphs"),
     ("gcompris", "educational", "gcompris-qt-data", "qm",
      "/usr/share/gcompris-qt/translations/gcompris_hu.qm"),
+    ("gcompris-explore", "encyclopedic", "gcompris-qt-data", "qm",
+     "/usr/share/gcompris-qt/translations/gcompris_hu.qm"),
 ]
+
+# The Qt catalogue of the educational program holds, in the contexts of its
+# explore activities (board1, board2, ...), short encyclopedic articles on
+# animals, monuments and places; the other contexts instruct children.
+_EXPLORE_CONTEXT = re.compile(r"board\d+$")
+
+
+def _qm_context_wanted(source, context):
+    explore = bool(_EXPLORE_CONTEXT.match(context))
+    return explore == (source == "gcompris-explore")
 
 GENRE_OF_SOURCE = {s[0]: s[1] for s in SOURCES}
 
 _QM_MAGIC = bytes.fromhex("3CB86418CAEF9C95CD211CBF60A1BDDD")
 _QM_MESSAGES = 0x69
 _QM_END, _QM_TRANSLATION, _QM_OBSOLETE1, _QM_OBSOLETE2 = 1, 3, 5, 9
-_QM_SOURCE16, _QM_CONTEXT16 = 2, 4
+_QM_CONTEXT = 7
 
 
 def read_qm(data):
-    """Returns the translations of a compiled Qt catalogue, in file order."""
+    """Returns (context, translation) for the messages of a compiled Qt
+    catalogue, in file order."""
     if data[:16] != _QM_MAGIC:
         raise ValueError("not a Qt catalogue")
     out = []
@@ -66,19 +79,24 @@ def read_qm(data):
         pos += 5
         if tag == _QM_MESSAGES:
             p, end = pos, pos + size
+            context, texts = "", []
             while p < end:
                 item = data[p]
                 p += 1
-                if item in (_QM_END, _QM_OBSOLETE1, _QM_OBSOLETE2):
+                if item == _QM_END:
+                    out.extend((context, t) for t in texts if t)
+                    context, texts = "", []
+                    continue
+                if item in (_QM_OBSOLETE1, _QM_OBSOLETE2):
                     continue
                 (length,) = struct.unpack(">I", data[p:p + 4])
                 p += 4
                 if length == 0xFFFFFFFF:  # a null string
                     continue
                 if item == _QM_TRANSLATION:
-                    text = data[p:p + length].decode("utf-16-be", "replace")
-                    if text:
-                        out.append(text)
+                    texts.append(data[p:p + length].decode("utf-16-be", "replace"))
+                elif item == _QM_CONTEXT:
+                    context = data[p:p + length].decode("utf-8", "replace")
                 p += length
         pos += size
     return out
@@ -134,13 +152,13 @@ def chunk(name, paragraphs):
             for i, d in enumerate(docs)]
 
 
-def read_source(kind, path, read_mo, message_to_text):
+def read_source(name, kind, path, read_mo, message_to_text):
     """Returns the prose paragraphs of one source file."""
     if kind == "mo":
         msgs = read_mo(path)
     elif kind == "qm":
         with open(path, "rb") as f:
-            msgs = read_qm(f.read())
+            msgs = [t for c, t in read_qm(f.read()) if _qm_context_wanted(name, c)]
     else:
         with open(path, encoding="utf-8", errors="replace") as f:
             raw = f.read()
@@ -164,7 +182,8 @@ def read_documents(read_mo, message_to_text):
             raise FileNotFoundError(
                 path + " is missing; install " + package +
                 " (data/README.md lists the packages)")
-        docs.extend(chunk(name, read_source(kind, path, read_mo, message_to_text)))
+        docs.extend(chunk(name, read_source(name, kind, path, read_mo,
+                                            message_to_text)))
     return docs
 
 

@@ -34,8 +34,9 @@ def qm_file(messages):
 class QtCatalogueTest(unittest.TestCase):
     def test_translations_in_order_without_null_strings(self):
         data = qm_file([("ActivityInfo", "Kattints a léggömbre!"),
-                        ("Data", None), ("Data", "A tehén füvet eszik.")])
-        self.assertEqual(["Kattints a léggömbre!", "A tehén füvet eszik."],
+                        ("Data", None), ("board2", "A tehén füvet eszik.")])
+        self.assertEqual([("ActivityInfo", "Kattints a léggömbre!"),
+                          ("board2", "A tehén füvet eszik.")],
                          everyday.read_qm(data))
 
     def test_rejects_other_files(self):
@@ -83,9 +84,16 @@ class DocumentsTest(unittest.TestCase):
 
     def test_short_messages_are_dropped(self):
         paragraphs = everyday.read_source(
-            "mo", None, lambda _: ["Mentés", "Kattints ide a játék mentéséhez most."],
+            "klavaro", "mo", None,
+            lambda _: ["Mentés", "Kattints ide a játék mentéséhez most."],
             sources.message_to_text)
         self.assertEqual(["Kattints ide a játék mentéséhez most."], paragraphs)
+
+    def test_explore_activities_are_encyclopedic(self):
+        for context, explore in [("board1", True), ("board12", True),
+                                 ("board1_0", False), ("ActivityInfo", False)]:
+            self.assertEqual(explore, everyday._qm_context_wanted("gcompris-explore", context))
+            self.assertEqual(not explore, everyday._qm_context_wanted("gcompris", context))
 
 
 if __name__ == "__main__":
