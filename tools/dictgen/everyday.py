@@ -169,9 +169,15 @@ def read_source(name, kind, path, read_mo, message_to_text):
     for msg in msgs:
         msg = clean_message(msg, message_to_text) if kind in ("mo", "qm") else msg
         msg = " ".join(msg.split())
-        if len(msg.split()) >= MIN_WORDS:
+        if len(msg.split()) >= MIN_WORDS and not is_name_list(msg):
             out.append(msg)
     return out
+
+
+def is_name_list(msg):
+    """The name generators of the games are lists of made-up names with
+    commas and no blanks (Aban,Abbas,Gadé Ihn,...)."""
+    return msg.count(",") >= 2 * len(msg.split())
 
 
 def read_documents(read_mo, message_to_text):

@@ -82,10 +82,11 @@ class DocumentsTest(unittest.TestCase):
                             ("text/gcompris/000", "educational")]:
             self.assertEqual(genre, sources.genre(name), name)
 
-    def test_short_messages_are_dropped(self):
+    def test_short_messages_and_name_lists_are_dropped(self):
         paragraphs = everyday.read_source(
             "klavaro", "mo", None,
-            lambda _: ["Mentés", "Kattints ide a játék mentéséhez most."],
+            lambda _: ["Mentés", "Kattints ide a játék mentéséhez most.",
+                       "Aban,Abbas,Abbud,Gadé Ihn,Galeck,Galsh,Gark,Garlan,Garlin Ohn"],
             sources.message_to_text)
         self.assertEqual(["Kattints ide a játék mentéséhez most."], paragraphs)
 
