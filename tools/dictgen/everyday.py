@@ -48,6 +48,8 @@ SOURCES = [
      "/usr/share/gcompris-qt/translations/gcompris_hu.qm"),
 ]
 
+GENRE_OF_SOURCE = {s[0]: s[1] for s in SOURCES}
+
 # The Qt catalogue of the educational program holds, in the contexts of its
 # explore activities (board1, board2, ...), short encyclopedic articles on
 # animals, monuments and places; the other contexts instruct children.
@@ -58,7 +60,6 @@ def _qm_context_wanted(source, context):
     explore = bool(_EXPLORE_CONTEXT.match(context))
     return explore == (source == "gcompris-explore")
 
-GENRE_OF_SOURCE = {s[0]: s[1] for s in SOURCES}
 
 _QM_MAGIC = bytes.fromhex("3CB86418CAEF9C95CD211CBF60A1BDDD")
 _QM_MESSAGES = 0x69
