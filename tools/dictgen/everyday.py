@@ -8,8 +8,8 @@ fifth of every source. Only messages of MIN_WORDS words or more are kept:
 the shorter ones are labels of the programs' interfaces, not prose.
 """
 
+import glob
 import html
-import os
 import re
 import struct
 
@@ -46,7 +46,11 @@ SOURCES = [
      "/usr/share/gcompris-qt/translations/gcompris_hu.qm"),
     ("gcompris-explore", "encyclopedic", "gcompris-qt-data", "qm",
      "/usr/share/gcompris-qt/translations/gcompris_hu.qm"),
+    ("stellarium", "encyclopedic", "stellarium-data", "pages",
+     "/usr/share/stellarium/*/*/description.hu.utf8"),
 ]
+
+GENRE_OF_SOURCE = {s[0]: s[1] for s in SOURCES}
 
 # The Qt catalogue of the educational program holds, in the contexts of its
 # explore activities (board1, board2, ...), short encyclopedic articles on
@@ -58,7 +62,6 @@ def _qm_context_wanted(source, context):
     explore = bool(_EXPLORE_CONTEXT.match(context))
     return explore == (source == "gcompris-explore")
 
-GENRE_OF_SOURCE = {s[0]: s[1] for s in SOURCES}
 
 _QM_MAGIC = bytes.fromhex("3CB86418CAEF9C95CD211CBF60A1BDDD")
 _QM_MESSAGES = 0x69
@@ -107,8 +110,16 @@ _BLOCK = re.compile(r"</?(p|div|h\d|li|br|tr|td|dt|dd|title)\b[^>]*>", re.I)
 _SCRIPT = re.compile(r"<(script|style)\b.*?</\1>", re.I | re.S)
 
 
+# Sections of the articles that list sources, authors and thanks: titles
+# and names rather than prose.
+_APPARATUS = re.compile(
+    r"<h[1-6][^>]*>[^<]*(hivatkozás|forrás|szerző|köszönet|irodalom|olvasnivaló)"
+    r".*?(?=<h[1-6]|$)", re.I | re.S)
+
+
 def html_to_text(source):
     """Keeps the text of a page, one block per line."""
+    source = _APPARATUS.sub(" ", source)
     source = _SCRIPT.sub(" ", source)
     source = re.sub(r"\s+", " ", source)
     source = _BLOCK.sub("\n", source)
@@ -159,6 +170,11 @@ def read_source(name, kind, path, read_mo, message_to_text):
     elif kind == "qm":
         with open(path, "rb") as f:
             msgs = [t for c, t in read_qm(f.read()) if _qm_context_wanted(name, c)]
+    elif kind == "pages":
+        msgs = []
+        for page in sorted(glob.glob(path)):
+            with open(page, encoding="utf-8-sig", errors="replace") as f:
+                msgs.extend(html_to_text(f.read()).split("\n"))
     else:
         with open(path, encoding="utf-8", errors="replace") as f:
             raw = f.read()
@@ -184,7 +200,7 @@ def read_documents(read_mo, message_to_text):
     """Returns [(name, text)] for the everyday sources."""
     docs = []
     for name, _, package, kind, path in SOURCES:
-        if not os.path.exists(path):
+        if not glob.glob(path):
             raise FileNotFoundError(
                 path + " is missing; install " + package +
                 " (data/README.md lists the packages)")

@@ -66,6 +66,14 @@ class MessageTextTest(unittest.TestCase):
         lines = [l.strip() for l in everyday.html_to_text(page).split("\n") if l.strip()]
         self.assertEqual(["Cím", "Első bekezdés & folytatás.", "Második"], lines)
 
+    def test_sources_and_authors_of_articles_are_dropped(self):
+        page = ("<h2>Inuitok</h2><p>Az égbolt képe.</p><h3>Külső hivatkozások</h3>"
+                "<p>Smith, J.: Inuit Sky</p><h3>Szerzők</h3><p>A. B.</p>"
+                "<h3>Csillagképek</h3><p>A Göncölszekér.</p>")
+        lines = [l.strip() for l in everyday.html_to_text(page).split("\n") if l.strip()]
+        self.assertEqual(["Inuitok", "Az égbolt képe.", "Csillagképek", "A Göncölszekér."],
+                         lines)
+
 
 class DocumentsTest(unittest.TestCase):
     def test_chunks_of_about_the_document_size(self):
