@@ -76,7 +76,7 @@ Harsányi Karikó Krausz Jendrassik Bánki Petzval Rubik Erdős Lovász Riesz
 Pólya Szegő Rényi Turán Fejér Kőnig Haar Gábor Bíró Galamb Csonka
 Hidegkuti Kocsis Bozsik Grosics Albert Papp Balczó Gyarmati Egerszegi
 Hosszú Darnyi Kásás Milák Szoboszlai Gulácsi Hajós Gerevich Kárpáti
-Széchényi Vámbéry Kőrösi Csoma Herman Xántus Teleki Almásy
+Széchényi Vámbéry Kőrösi Csoma Herman Xántus Teleki Almásy Nobel
 Árpád Álmos Előd Ond Kond Tas Huba Töhötöm Lehel Bulcsú Koppány Taksony
 Könyves Salamon Ulászló Szapolyai Habsburg Anjou Jagelló Luxemburgi
 Hajnóczy Martinovics Mária Terézia Sisi Ferenc
@@ -90,6 +90,22 @@ Tóth Török Ungvári Vadász Varga Vass Veres Vida Vincze Virág Vörös Zámb
 Dankó Dózsa Toldi Bánk Szondi Jurisics Kinizsi Lenkey Bercsényi Vak
 Rozgonyi Garai Cillei Laborfalvi Jászai Blaha Déryné Latabár Karády Jávor
 Törőcsik Sinkovits Latinovits Darvas Mensáros Gábor Bessenyei Ruttkai
+""".split()
+
+# People of the world known by a Hungarian spelling or one read as
+# written (Sztálinnal, Einsteint), and names read otherwise, which take the
+# hyphenated endings (Shakespeare-nek, Faraday-kalicka).
+WORLD_PEOPLE = """
+Sztálin Lenin Napóleon Marx Engels Hitler Mussolini Churchill Roosevelt
+Caesar Krisztus Jézus Mózes Ábrahám Mohamed Buddha Allah Mozart Beethoven
+Haydn Schubert Chopin Verdi Wagner Goethe Schiller Dante Homérosz Platón
+Arisztotelész Szókratész Newton Einstein Darwin Galilei Kopernikusz Kepler
+Picasso Leonardo Michelangelo Raffaello Rembrandt Dürer Putyin Zelenszkij
+Merkel Lincoln
+""".split()
+WORLD_PEOPLE_HYPHENATED = """
+Shakespeare Faraday Lorentz Erlenmeyer Pasteur Curie Bach Kennedy Trump
+Biden Obama Macron Washington Voltaire Rousseau Descartes Nietzsche
 """.split()
 
 # Peoples and languages, in lower case, as nouns and adjectives with the
@@ -118,6 +134,8 @@ def _name_case_blocks(registry):
             rules = paradigms.rules_for(
                 seqs, lambda s, h=h: paradigms._noun_rows(
                     True, True, paradigms._starts_with_doubling(s), h), h)
+            # Throughout the place (Európa-szerte, Magyarország-szerte).
+            rules.append(("", "-szerte", "."))
             registry.rules.add_block("SFX", flag, True, rules)
 
 
@@ -273,12 +291,12 @@ class _Adder:
         """The -i adjective with its cases, accusative and plural
         (budapestinek, budapestit, budapestiek)."""
         own = self.entries.get(adj)
-        if own is None and self.known(adj):
-            return  # made from another word (pápai)
-        if own is None and self.near_known(adj):
-            self.left_out.append(adj)
-            return
         if own is not None and own.startswith("!"):
+            return
+        # A word already accepted (pápai, made from pápa) gains the endings;
+        # a new one must be no slip of a known word.
+        if own is None and not self.known(adj) and self.near_known(adj):
+            self.left_out.append(adj)
             return
         hs = harmonies(adj)
         fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
@@ -385,6 +403,7 @@ def add_names(registry, entries, log=print):
             local[n] = (old[0] or inner, old[1] or surface)
 
     place(places.HU_SURFACE + places.REGIONS_SURFACE + places.MOUNTAINS_SURFACE +
+          places.PLANETS +
           places.ABROAD_SURFACE + places.COUNTRIES_SURFACE, False, True)
     place(places.HU_INNER + places.COUNTIES + places.REGIONS_INNER +
           places.MOUNTAINS_INNER + places.ABROAD_INNER, True, False)
@@ -418,9 +437,11 @@ def add_names(registry, entries, log=print):
         entries.setdefault(form, "")
     n_places = add.added
     given = set(read_nevnap())
-    for name in sorted(given | set(PEOPLE)):
+    for name in sorted(given | set(PEOPLE) | set(WORLD_PEOPLE)):
         if name not in local:
             add.person(name)
+    for name in WORLD_PEOPLE_HYPHENATED:
+        _add(entries, name, flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG)
     n_people = add.added - n_places
     for word in PEOPLES:
         add.people_word(word)

@@ -132,6 +132,11 @@ Transzszilvánia Havasalföld Besszarábia Bukovina Lengyelföld Oroszföld
 Magyarhon Honfoglalás
 """.split()
 
+# The planets (a Marson, a Szaturnuszon).
+PLANETS = """
+Merkúr Vénusz Mars Jupiter Szaturnusz Uránusz Neptunusz Plútó
+""".split()
+
 # Mountains and hills (a Mátrában, a Kékesen).
 MOUNTAINS_INNER = """
 Mátra Bükk Bakony Mecsek Gerecse Vértes Pilis Börzsöny Cserhát Zemplén
@@ -180,7 +185,7 @@ Szabadka Újvidék Zenta Topolya Ada Magyarkanizsa Óbecse Becskerek Nagybecsker
 Kassa Nyitra Galánta Dunaszerdahely Érsekújvár Rozsnyó Losonc Rimaszombat Léva
 Somorja Párkány Királyhelmec Ipolyság Fülek Nagymegyer Ógyalla Zselíz
 Beregszász Ungvár Munkács Nagyszőllős Huszt Técső Rahó Nagyberezna Csap
-Eszék Fiume Lendva Dubrovnik Kismarton Felsőőr Nezsider Nagymarton Őrisziget
+Eszék Fiume Lendva Kismarton Érmindszent Felsőőr Nezsider Nagymarton Őrisziget
 Gyimesbükk Gyimesközéplok Csíksomlyó Parajd Korond Szejke Tusnádfürdő
 """.split()
 
@@ -207,7 +212,7 @@ Fokváros Johannesburg Pretoria Sydney Melbourne Canberra Wellington
 Auckland Taskent Asztana Almati Baku Tbiliszi Jereván Chisinau Kisinyov
 Odessza Harkiv Krím Szevasztopol Kalinyingrád Novgorod Kazany Vlagyivosztok
 Szamarkand Jalta Trieszt Ravenna Padova Bergamo Salamanca Granada Toledo
-Aachen Mainz Trier Passau Regensburg Ulm Augsburg Wittenberg Weimar Jéna
+Dubrovnik Split Zára Aachen Mainz Trier Passau Regensburg Ulm Augsburg Wittenberg Weimar Jéna
 """.split()
 
 ABROAD_BOTH = """

@@ -17,6 +17,7 @@ UNITS = """
 mm cm dm km nm ml cl dl hl mg dkg kg q mp ms
 Hz kHz MHz GHz W kW MW GW mW Wh kWh MWh GWh V kV mV mA mAh Ah kJ MJ cal kcal
 Pa kPa MPa hPa Hgmm atm lm lx dB Ft HUF EUR USD GBP CHF mrd Mrd
+Sv mSv Bq ppm
 db
 """.split()
 

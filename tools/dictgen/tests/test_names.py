@@ -77,7 +77,7 @@ class NameEntriesTest(unittest.TestCase):
             ("Dunán", True), ("Dunában", True), ("Balatonon", True),
             ("Mátrában", True), ("Palócföldön", True), ("Alföldön", True),
             ("Csongrád-Csanádban", True), ("Győr-Moson-Sopronban", True),
-            ("Rákospalotán", True), ("Kelet-Európában", True), ("Dél-Alföldön", True),
+            ("Marson", True), ("Európa-szerte", True), ("Rákospalotán", True), ("Kelet-Európában", True), ("Dél-Alföldön", True),
             ("Mórahalmon", True), ("Mórahalomon", False), ("Mórahalomhoz", True),
             ("Alpokban", True), ("Alpokat", True), ("Alpokot", False),
             # Names match their capital only.
@@ -101,7 +101,8 @@ class NameEntriesTest(unittest.TestCase):
             ("Munkácsyval", True), ("Munkácsyt", True), ("Munkácsyé", True),
             ("Petőfihez", True), ("Petőfit", True), ("Széchenyiben", True),
             ("Semmelweissel", True), ("Ignácot", True), ("Ignáccal", True),
-            ("Madáchcsal", True), ("Vörösmartyhoz", True)])
+            ("Madáchcsal", True), ("Vörösmartyhoz", True), ("Einsteinnel", True),
+            ("Shakespeare-nek", True)])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
 
