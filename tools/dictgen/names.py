@@ -269,6 +269,10 @@ class _Adder:
         if clean.looks_foreign(name.lower()):
             fl += flags.HYPHENATED_FLAG  # Marseille-ben, Bordeaux-ban
         self.put(name, fl)
+        if name.endswith("-tó"):
+            # The lake's stem before -on and -at (Velencei-tavon).
+            for ending in ("tavon", "tavat"):
+                self.entries.setdefault(name[:-2] + ending, "")
         adj = i_adjective(name)
         if adj:
             self.adjective(adj)
@@ -437,9 +441,10 @@ def add_names(registry, entries, log=print):
         entries.setdefault(form, "")
     n_places = add.added
     given = set(read_nevnap())
+    # A name that is a place too (Szabolcs, Gyula) takes every case as a
+    # person (Szabolcsra gondolt).
     for name in sorted(given | set(PEOPLE) | set(WORLD_PEOPLE)):
-        if name not in local:
-            add.person(name)
+        add.person(name)
     for name in WORLD_PEOPLE_HYPHENATED:
         _add(entries, name, flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG)
     n_people = add.added - n_places

@@ -21,7 +21,8 @@ Sv mSv Bq ppm
 db
 """.split()
 
-# Abbreviations written with a full stop.
+# Abbreviations written with a full stop (ek., mk., kk.: the spoons of
+# recipes).
 DOTTED = """
 stb. pl. kb. ill. ún. vö. ld. sz. szül. u. krt. ker. hrsz. tel. mob.
 Kft. Zrt. Nyrt. Bt. Rt. Kht. Kkt. dr. Dr. ifj. id. özv. prof.
@@ -30,7 +31,7 @@ i.m. min. max. átl. össz. kapcs. ford. szerk. kiad. vál. bev. jegyz. évf.
 old. o. köt. fej. ált. eln. főig. ig. h. vez. ügyv. Bp. Mo. Kr. jan. febr.
 márc. ápr. máj. jún. júl. aug. szept. okt. nov. dec. hétf. ltp. em. fszt.
 pf. Pf. db. ea. gyak. sztv. ny.r. alt. szds. fhdgy. hdgy. ezds. őrgy.
-kir. Tel. vm. m. kk. vs.
+kir. Tel. vm. m. kk. vs. ek. mk. cs.
 """.split()
 
 # Abbreviations of public life, written in capitals.

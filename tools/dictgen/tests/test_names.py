@@ -75,6 +75,7 @@ class NameEntriesTest(unittest.TestCase):
             ("Athénban", True), ("Athénben", True), ("Bécsben", True),
             ("Magyarországon", True), ("Németországban", True), ("Ciprusra", True),
             ("Dunán", True), ("Dunában", True), ("Balatonon", True),
+            ("Velencei-tavon", True), ("Tisza-tóhoz", True),
             ("Mátrában", True), ("Palócföldön", True), ("Alföldön", True),
             ("Csongrád-Csanádban", True), ("Győr-Moson-Sopronban", True),
             ("Marson", True), ("Európa-szerte", True), ("Rákospalotán", True), ("Kelet-Európában", True), ("Dél-Alföldön", True),
