@@ -13,13 +13,13 @@ and some names take both (a Dunán, a Dunában).
 # Settlements and quarters of Budapest with -on/-en/-ön (Szegeden).
 HU_SURFACE = """
 Budapest Pest Buda Óbuda Újpest Kispest Csepel Pesterzsébet Rákospalota
-Pestszentlőrinc Pestszentimre Soroksár Budafok Budatétény Rákoskeresztúr
+Pestszentlőrinc Pestszentimre Soroksár Budafok  Rákoskeresztúr
 Rákosliget Rákosmente Rákoshegy Rákosszentmihály Rákoscsaba Rákoskert
 Sashalom Mátyásföld Cinkota Árpádföld Zugló Angyalföld Kelenföld Lágymányos
-Gellérthegy Sasad Gazdagrét Őrmező Albertfalva Kelenvölgy Rózsadomb Pasarét
+Gellérthegy Sasad Gazdagrét Őrmező Albertfalva  Rózsadomb Pasarét
 Csillaghegy Békásmegyer Pesthidegkút Kőbánya Káposztásmegyer Újpalota
 Rákosfalva Herminamező Svábhegy Margitsziget Vérmező Kőbánya-Kispest
-Pestújhely Újmegyer Havanna-lakótelep Wekerletelep Nagytétény Csillagtelep
+Pestújhely Újmegyer Havanna-lakótelep Wekerletelep  Csillagtelep
 Szeged Miskolc Nyíregyháza Kecskemét Székesfehérvár Szombathely Szolnok
 Tatabánya Kaposvár Békéscsaba Zalaegerszeg Nagykanizsa Hódmezővásárhely
 Érd Baja Szekszárd Pécs Tata Dorog Ajka Várpalota Balatonfüred Keszthely
@@ -47,20 +47,20 @@ Bicske Velence Martonvásár Kisbér Bábolna Ács Pécsvárad Szentlőrinc Tab
 Pomáz Gyömrő Üllő Pécel Nagykáta Ócsa Albertirsa Tököl Szigethalom
 Halásztelek Kistarcsa Kerepes Maglód Isaszeg Aszód Tura Piliscsaba Solymár
 Budakalász Verőce Sződliget Göd Fót Törökbálint Biatorbágy Diósd Sóskút Páty
-Zsámbék Dunavarsány Kiskunlacháza Ráckeve Dömsöd Dunavecse Szabadszállás
-Kerekegyháza Tompa Tihany  Lillafüred Szilvásvárad Dobogókő
+Zsámbék  Kiskunlacháza Ráckeve Dömsöd Dunavecse Szabadszállás
+Kerekegyháza Tompa   Lillafüred Szilvásvárad Dobogókő
 Galyatető Mátrafüred Mátraháza Parád Noszvaj Bogács Egerszalók Tokaj
  Orfű Abádszalók Kunhegyes Fegyvernek Kenderes Tiszaroff Szentes
-Bogyiszló Decs Őcsény Zebegény Leányfalu Tahitótfalu Szigetmonostor Pilis
-Szada Mogyoród Csömör Nagytarcsa Ecser Felsőpakony Alsónémedi Ócsa
+Bogyiszló Decs   Leányfalu Tahitótfalu Szigetmonostor Pilis
+Szada Mogyoród Csömör Nagytarcsa Ecser   Ócsa
 Balatonakarattya Balatonvilágos  Alsóörs Révfülöp
-Badacsonytomaj Badacsony Szigliget Vonyarcvashegy Gyenesdiás Zalakaros
+Badacsonytomaj  Szigliget Vonyarcvashegy Gyenesdiás Zalakaros
 Balatonmáriafürdő Balatonkeresztúr Balatonszemes Balatonszárszó Szántód
-Kőröshegy Somogyvár Lengyeltóti Kadarkút Igal  Csákvár 
+Kőröshegy Somogyvár  Kadarkút Igal  Csákvár 
 Agárd Kápolnásnyék Pusztaszabolcs Rácalmás Kulcs  Dunapentele
-Bodajk Csókakő Lovasberény Pátka Nagyvenyim Mezőfalva Cece Simontornya
-Hőgyész Gyönk Nagymányok Pécsvárad Mecseknádasd Villány Bóly Sásd Sellye
-Szentlőrinc Kozármisleny Pellérd Magyarbóly Vajszló Drávaszabolcs
+Bodajk Csókakő  Pátka Nagyvenyim Mezőfalva Cece Simontornya
+Hőgyész Gyönk Nagymányok Pécsvárad Mecseknádasd  Bóly Sásd Sellye
+Szentlőrinc  Pellérd Magyarbóly Vajszló Drávaszabolcs
 """.split()
 
 # Settlements and quarters with -ban/-ben (Győrben).
@@ -79,14 +79,16 @@ Erzsébetváros Józsefváros Ferencváros Belváros Víziváros Krisztinaváros
 Tabán Hűvösvölgy Zugliget Népliget Városliget Aquincum Rómaifürdő
 Budavár  Kútvölgy Máriaremete Szépilona Istvánmező
 Szentistvánváros Tóváros Pesthidegkút-Ófalu  Kálló Ófalu
-Kiskundorozsma Szőreg Tápé 
+Kiskundorozsma Szőreg Tápé Budatétény Nagytétény Dunavarsány Őcsény
+Zebegény Felsőpakony Lovasberény Kozármisleny Alsónémedi Lengyeltóti
+Kelenvölgy Tihany
 """.split()
 
 # Names that take both, in usage or by the speaker's choice.
 HU_BOTH = """
 Pilisszentiván Pilisborosjenő Üröm Budajenő Telki Nagykovácsi Remeteszőlős
 Jászladány Rákóczifalva Zalalövő Jánosháza Lébény Tét Fertőszentmiklós
-Jánossomorja Mosonszolnok Hegyeshalom Rajka Ásványráró Dunakiliti
+Jánossomorja Mosonszolnok Hegyeshalom Rajka Ásványráró Dunakiliti Badacsony
 """.split()
 
 # Old locatives that some towns keep (Pécsett next to Pécsen).
@@ -177,20 +179,20 @@ Tihanyi-félsziget Szigetköz Csallóköz
 # the towns of Hungary (Kolozsváron, Galántán).
 ABROAD_SURFACE = """
 Kolozsvár Marosvásárhely Csíkszereda Székelyudvarhely Sepsiszentgyörgy
-Nagyvárad Temesvár Arad Szatmárnémeti Nagybánya Segesvár Torda Déva
+Nagyvárad Temesvár Arad  Nagybánya Segesvár Torda Déva
 Gyulafehérvár Nagyenyed Kézdivásárhely Gyergyószentmiklós Székelykeresztúr
 Szováta Nagyszeben Szászrégen Zilah Nagykároly Máramarossziget Resicabánya
 Lugos Nagyszalonta Margitta Érmihályfalva Kovászna Barót Bánffyhunyad
 Szabadka Újvidék Zenta Topolya Ada Magyarkanizsa Óbecse Becskerek Nagybecskerek
 Kassa Nyitra Galánta Dunaszerdahely Érsekújvár Rozsnyó Losonc Rimaszombat Léva
-Somorja Párkány Királyhelmec Ipolyság Fülek Nagymegyer Ógyalla Zselíz
+Somorja  Királyhelmec Ipolyság Fülek Nagymegyer Ógyalla Zselíz
 Beregszász Ungvár Munkács Nagyszőllős Huszt Técső Rahó Nagyberezna Csap
 Eszék Fiume Lendva Kismarton Érmindszent Felsőőr Nezsider Nagymarton Őrisziget
 Gyimesbükk Gyimesközéplok Csíksomlyó Parajd Korond Szejke Tusnádfürdő
 """.split()
 
 ABROAD_INNER = """
-Brassó Pozsony Komárom Révkomárom  Besztercebánya Eperjes Selmecbánya
+Brassó Párkány Szatmárnémeti Pozsony Komárom Révkomárom  Besztercebánya Eperjes Selmecbánya
 Körmöcbánya Trencsén Zsolna Lőcse Bártfa Késmárk Poprád Igló Szenc Szered
  Bukarest Belgrád Zágráb Ljubljana Szarajevó Szkopje Szófia Tirana
 Podgorica Kijev Lemberg Minszk Vilnius Riga Tallinn Moszkva Szentpétervár

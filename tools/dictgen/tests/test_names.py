@@ -70,6 +70,7 @@ class NameEntriesTest(unittest.TestCase):
             ("Szegedben", False), ("Győrben", True), ("Győrbe", True),
             ("Győrön", False), ("Győrre", False), ("Győrt", True), ("Győrhöz", True),
             ("Budapesten", True), ("Budapestet", True), ("Budapesttel", True),
+            ("Zebegényben", True), ("Zebegényen", False), ("Tihanyban", True),
             ("Pécsen", True), ("Pécsett", True), ("Egerben", True), ("Tatán", True),
             ("Tatát", True), ("Paksot", True), ("Galántán", True), ("Kolozsváron", True),
             ("Athénban", True), ("Athénben", True), ("Bécsben", True),
