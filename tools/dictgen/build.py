@@ -24,7 +24,9 @@ import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
 import hungarian  # noqa: E402
 import irregular  # noqa: E402
+import names  # noqa: E402
 import paradigms  # noqa: E402
+import product_filter  # noqa: E402
 import sources  # noqa: E402
 import technical  # noqa: E402
 import text  # noqa: E402
@@ -492,6 +494,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     foreign_entries(registry, entries, log)
     capitalised_entries(entries, kept)
     abbreviation_entries(entries, wellformed)
+    names.add_names(registry, entries, log)
+    log("names of other language-checking products left out: %d" % len(
+        product_filter.drop_product_names(entries)))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
