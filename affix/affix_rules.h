@@ -113,6 +113,12 @@ class AffixRules {
   // results are the same either way; only the time differs.
   void setCompoundMemoForTesting(bool enabled) { compoundMemoEnabled_ = enabled; }
 
+  // Test hook: with shortcuts off, every search runs in full: no search is
+  // skipped because the word table's filter rules out every stem it could
+  // build, and equal suffix keys are compared again. Results and the
+  // last-match state are the same either way.
+  void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
+
   // Read access for tests and tools.
   unsigned char compoundFirstFlag() const { return compoundFirstFlag_; }
   unsigned char compoundLastFlag() const { return compoundLastFlag_; }
@@ -160,6 +166,19 @@ class AffixRules {
   // The syllables that the suffix of the latest keyed suffix match adds.
   int suffixSyllableAdjustment() const;
   void setVowels(std::string vowels);
+  // Called once the rule lists are finished: the longest suffix append and
+  // the marks of equal suffix keys.
+  void noteRuleShapes();
+  // False only when no word of the table begins with the first `length`
+  // bytes of `text`.
+  bool mayBegin(const char* text, int length) const;
+  // False only when neither the first `length` bytes of `word` nor any
+  // longer first part beginning with them can be a table word or be
+  // derived by stripPrefixes(part, n, 0), the search for a first part.
+  // `hash` is the WordFilter hash of those bytes.
+  bool mayBeginFirstPart(const char* word, int length, uint64_t hash) const;
+  // False only when stripPrefixes(word, length, 1) certainly fails.
+  bool prefixSearchMayMatch(const char* word, int length) const;
 
   RuleIndex<PrefixRule> prefixLists_;
   RuleIndex<SuffixRule> suffixLists_;
@@ -190,6 +209,8 @@ class AffixRules {
   const char* lastSuffixReversedAppend_ = nullptr;
 
   bool compoundMemoEnabled_ = true;
+  bool shortcutsEnabled_ = true;
+  int maxSuffixAppend_ = 0;  // longest append of any suffix rule
 };
 
 }  // namespace lexorn

@@ -5,6 +5,7 @@
 
 #include "affix/affix_rule.h"
 #include "affix/affix_rules.h"
+#include "dictionary/word_filter.h"
 #include "util/strings.h"
 
 namespace lexorn {
@@ -91,6 +92,84 @@ const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMo
   return entry;
 }
 
+void AffixRules::noteRuleShapes() {
+  maxSuffixAppend_ = 0;
+  for (int b = 0; b < 256; ++b) {
+    for (const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(b));
+         rule != nullptr; rule = rule->next) {
+      if (rule->appendLength > maxSuffixAppend_) maxSuffixAppend_ = rule->appendLength;
+      if (rule->next != nullptr && rule->next->key() == rule->key()) {
+        const_cast<SuffixRule*>(rule->next)->sameKeyAsPrevious = true;
+      }
+    }
+  }
+}
+
+bool AffixRules::mayBegin(const char* text, int length) const {
+  if (!shortcutsEnabled_ || length <= 0) return true;
+  return wordTable_ != nullptr && wordTable_->mayBegin(text, static_cast<size_t>(length));
+}
+
+bool AffixRules::mayBeginFirstPart(const char* word, int length, uint64_t hash) const {
+  if (!shortcutsEnabled_ || length <= 0) return true;
+  if (wordTable_ == nullptr) return false;
+  if (wordTable_->mayBeginHash(hash)) return true;
+  auto stemMayBegin = [&](const AffixRuleBase& rule, int from, int keep) {
+    // The first `keep` bytes of strip + word[from, length).
+    if (keep <= 0) return true;
+    int fromStrip = keep < rule.stripLength ? keep : rule.stripLength;
+    uint64_t h = WordFilter::extend(WordFilter::kSeed, rule.strip.data(), fromStrip);
+    h = WordFilter::extend(h, word + from, keep - fromStrip);
+    return wordTable_->mayBeginHash(h);
+  };
+  // Rules with an empty append string are tried without cross products for
+  // a first part: the stem is strip + part.
+  for (const PrefixRule* rule = prefixLists_.first(0); rule != nullptr; rule = rule->next) {
+    if (stemMayBegin(*rule, 0, rule->stripLength + length)) return true;
+  }
+  // Keyed rules: the part must begin with the append string (or the bytes
+  // seen so far begin it), and the stem is strip + the rest of the part; a
+  // suffix rule of a cross product may then take up to maxSuffixAppend_
+  // bytes off its end.
+  for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+       rule != nullptr; rule = rule->next) {
+    const int a = rule->appendLength;
+    if (a >= length) {
+      if (std::memcmp(rule->append.data(), word, length) == 0) return true;
+      continue;
+    }
+    if (std::memcmp(rule->append.data(), word, a) != 0) continue;
+    const int stemLength = rule->stripLength + length - a;
+    if (stemMayBegin(*rule, a, stemLength)) return true;
+    if (rule->crossProduct == 1 && stemMayBegin(*rule, a, stemLength - maxSuffixAppend_)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AffixRules::prefixSearchMayMatch(const char* word, int length) const {
+  if (!shortcutsEnabled_ || length <= 0) return true;
+  if (wordTable_ == nullptr) return false;
+  if (prefixLists_.first(0) != nullptr) return true;
+  for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+       rule != nullptr; rule = rule->next) {
+    const int a = rule->appendLength;
+    // matchWord needs a non-empty rest after the append string.
+    if (a >= length || std::memcmp(rule->append.data(), word, a) != 0) continue;
+    // The stem is strip + word[a, length); a cross product may take up to
+    // maxSuffixAppend_ bytes off its end before the lookup.
+    const int stemLength = rule->stripLength + length - a;
+    const int keep = rule->crossProduct == 1 ? stemLength - maxSuffixAppend_ : stemLength;
+    if (keep <= 0) return true;
+    const int fromStrip = keep < rule->stripLength ? keep : rule->stripLength;
+    uint64_t h = WordFilter::extend(WordFilter::kSeed, rule->strip.data(), fromStrip);
+    h = WordFilter::extend(h, word + a, keep - fromStrip);
+    if (wordTable_->mayBeginHash(h)) return true;
+  }
+  return false;
+}
+
 const WordEntry* AffixRules::findWord(const char* word) const {
   return wordTable_ == nullptr ? nullptr : wordTable_->lookup(word);
 }
@@ -125,23 +204,30 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
     }
   }
   if (length <= 0) return nullptr;
+  // Every stem keeps at least the word's first length - maxSuffixAppend_
+  // bytes; when no table word begins with them, no rule can match.
+  if (!mayBegin(word, length - maxSuffixAppend_)) return nullptr;
   // A reversed key lies at the start of the reversed word exactly when the
   // append string ends the word, which is tested in place instead of
   // reversing the word.
   const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(word[length - 1]));
   StemMemo memo;
+  bool keyFound = false;  // the key of the rule before lay at the word's end
   while (rule != nullptr) {
-    if (rule->appendLength <= length &&
-        std::memcmp(word + length - rule->appendLength, rule->append.data(),
-                    rule->appendLength) == 0) {
+    if ((keyFound && rule->sameKeyAsPrevious && shortcutsEnabled_) ||
+        (rule->appendLength <= length &&
+         std::memcmp(word + length - rule->appendLength, rule->append.data(),
+                     rule->appendLength) == 0)) {
       if (const WordEntry* entry =
               rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;
         lastSuffixReversedAppend_ = rule->reversedAppend.c_str();
         return entry;
       }
+      keyFound = true;
       rule = rule->nextIfMatched;
     } else {
+      keyFound = false;
       rule = rule->nextIfUnmatched;
     }
   }

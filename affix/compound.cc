@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "affix/affix_rules.h"
+#include "dictionary/word_filter.h"
 
 namespace lexorn {
 
@@ -58,6 +59,18 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   if (length < 2 || replacementCount_ <= 0 || replacements_.empty()) return 0;
   std::string_view text(word, length);
   char candidate[kCandidateBufferSize];
+  // The word's first `reach` bytes may begin a table word, its first
+  // reach + 1 bytes begin none (reach == length: no such cut is known). A
+  // candidate that keeps those reach + 1 bytes, in the part of it that
+  // every stem keeps, can be neither a table word nor a suffixed form.
+  int reach = length;
+  if (shortcutsEnabled_ && wordTable_ != nullptr) {
+    uint64_t hash = WordFilter::kSeed;
+    for (reach = 0; reach < length; ++reach) {
+      hash = WordFilter::step(hash, static_cast<unsigned char>(word[reach]));
+      if (!wordTable_->mayBeginHash(hash)) break;
+    }
+  }
   for (const ReplacementPair& pair : replacements_) {
     // Overlapping occurrences count: each search resumes one byte after the
     // previous hit.
@@ -71,6 +84,13 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
       std::memcpy(candidate + at + pair.to.size(), word + at + pair.from.size(), after);
       candidate[candidateLength] = '\0';
       int n = static_cast<int>(candidateLength);
+      if (reach < length && static_cast<int>(at) > reach &&
+          n - maxSuffixAppend_ > reach && !prefixSearchMayMatch(candidate, n)) {
+        // All three searches below would fail; the failed prefix search
+        // records no prefix.
+        lastPrefixAppend_ = nullptr;
+        continue;
+      }
       if (findWord(candidate) != nullptr) return 1;
       if (stripPrefixes(candidate, n, 1) != nullptr) return 1;
       // The full affix search would repeat the failed prefix search, which
@@ -133,9 +153,19 @@ const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset, i
   };
 
   std::string first;
+  uint64_t firstHash = WordFilter::extend(WordFilter::kSeed, word, minPart > 0 ? minPart : 0);
   for (int i = minPart; i <= length - minPart; ++i) {
     int N = wordCount;
     int S = syllableCount;
+
+    if (i > minPart) firstHash = WordFilter::step(firstHash, static_cast<unsigned char>(word[i - 1]));
+    if (!mayBeginFirstPart(word, i, firstHash)) {
+      // Neither this first part nor any longer one is a table word or a
+      // prefixed form, so every split left would fail right here, after a
+      // prefix search that records no prefix.
+      lastPrefixAppend_ = nullptr;
+      break;
+    }
 
     // First part: a table word, or one reached by prefix stripping when the
     // table has no entry for it or the entry carries I.

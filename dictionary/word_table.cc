@@ -48,6 +48,7 @@ void WordTable::reset() {
   arena_.clear();
   arenaUsed_ = arenaCapacity_ = 0;
   addedCount_ = 0;
+  filter_.clear();
 }
 
 int WordTable::load(const char* entryName, const char* archivePath) {
@@ -78,6 +79,7 @@ int WordTable::loadFromText(std::string_view text) {
     return 3;
   }
   slotCount_ = static_cast<int>(slots);
+  filter_.reset(text.size());
   while ((length = readBufferLine(text.data(), &position, text.size(), line,
                                   sizeof line)) >= 0) {
     // A line that does not fit the line buffer is skipped whole rather than
@@ -113,13 +115,14 @@ const char* WordTable::storeString(const char* text, size_t length) {
 
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
+  size_t length = std::strlen(word);
+  if (filterEnabled_ && !filter_.mayContain(word, length)) return nullptr;
   uint32_t hash = wordHash(word);
   const WordEntry* entry = &slots_[hash % static_cast<uint32_t>(slotCount_)];
   if (entry->word == nullptr) return nullptr;
   // Chains can be long: the hash lets an accented letter among the first
   // four bytes wipe out the letters before it, so whole word families share
   // a slot. The stored hash and length rule most entries out cheaply.
-  size_t length = std::strlen(word);
   for (; entry != nullptr; entry = entry->next) {
     if (entry->hash == hash && static_cast<size_t>(entry->wordLength) == length &&
         std::memcmp(entry->word, word, length) == 0) {
@@ -140,6 +143,7 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   fresh.wordLength = static_cast<int16_t>(length);
   fresh.hash = wordHash(word);
   fresh.word = storeString(word, length);
+  filter_.addWord(word, length);
   fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
   WordEntry* slot = &slots_[fresh.hash % static_cast<uint32_t>(slotCount_)];
   if (slot->word == nullptr) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/word_entry.h"
+#include "dictionary/word_filter.h"
 
 namespace lexorn {
 
@@ -44,7 +45,23 @@ class WordTable {
   int loadFromText(std::string_view text);
 
   // The first entry whose word equals `word` byte for byte, or nullptr.
+  // A word that the filter rules out costs one probe.
   const WordEntry* lookup(const char* word) const;
+
+  // False only when no word of the table (added words included) begins
+  // with the `length` bytes of `text`. Always true with the filter off.
+  bool mayBegin(const char* text, size_t length) const {
+    return !filterEnabled_ || filter_.mayBegin(text, length);
+  }
+  // The same for the prefix whose hash was built with WordFilter::step()
+  // or WordFilter::extend() from WordFilter::kSeed.
+  bool mayBeginHash(uint64_t hash) const {
+    return !filterEnabled_ || filter_.mayBeginHash(hash);
+  }
+
+  // Test hook: with the filter off, every lookup walks its chain and
+  // mayBegin() always answers true. Results are the same either way.
+  void setFilterForTesting(bool enabled) { filterEnabled_ = enabled; }
 
   // Adds an entry unconditionally (duplicates kept, no limit); `flags` may
   // be nullptr. Returns 0. Refuses (returns 0, adds nothing) on a table
@@ -69,6 +86,8 @@ class WordTable {
   size_t arenaUsed_ = 0;
   size_t arenaCapacity_ = 0;
   int addedCount_ = 0;
+  WordFilter filter_;
+  bool filterEnabled_ = true;
 };
 
 }  // namespace lexorn
