@@ -198,15 +198,23 @@ const WordEntry* AffixRules::stripPrefixes(const char* word, int length, int cro
 
 const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int crossMode,
                                            const PrefixRule* prefixRule) {
-  for (const SuffixRule* rule = suffixLists_.first(0); rule != nullptr; rule = rule->next) {
-    if (const WordEntry* entry = rule->matchWord(word, length, crossMode, prefixRule)) {
-      return entry;
+  // A stem keeps the word's first `base` bytes (length minus the append
+  // string). When no table word begins with them, the rule cannot match:
+  // `reach` is the longest prefix of the word that some table word may
+  // begin with.
+  int reach = length;
+  if (shortcutsEnabled_ && wordTable_ != nullptr && length > 0) {
+    reach = static_cast<int>(wordTable_->prefixReach(word, static_cast<size_t>(length)));
+    if (reach < length - maxSuffixAppend_) return nullptr;
+  }
+  if (reach >= length) {
+    for (const SuffixRule* rule = suffixLists_.first(0); rule != nullptr; rule = rule->next) {
+      if (const WordEntry* entry = rule->matchWord(word, length, crossMode, prefixRule)) {
+        return entry;
+      }
     }
   }
   if (length <= 0) return nullptr;
-  // Every stem keeps at least the word's first length - maxSuffixAppend_
-  // bytes; when no table word begins with them, no rule can match.
-  if (!mayBegin(word, length - maxSuffixAppend_)) return nullptr;
   // A reversed key lies at the start of the reversed word exactly when the
   // append string ends the word, which is tested in place instead of
   // reversing the word.
@@ -218,8 +226,10 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
         (rule->appendLength <= length &&
          std::memcmp(word + length - rule->appendLength, rule->append.data(),
                      rule->appendLength) == 0)) {
-      if (const WordEntry* entry =
-              rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
+      if (length - rule->appendLength > reach) {
+        // The stem cannot be a table word.
+      } else if (const WordEntry* entry =
+                     rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;
         lastSuffixReversedAppend_ = rule->reversedAppend.c_str();
         return entry;

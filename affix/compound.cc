@@ -71,7 +71,25 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
       if (!wordTable_->mayBeginHash(hash)) break;
     }
   }
+  // Past `unseenFrom`, a candidate also begins like the word as far as any
+  // prefix rule's append string reaches; when no prefix rule fits the word
+  // itself, such a candidate is ruled out without being built.
+  size_t unseenFrom = std::string_view::npos;
+  if (reach < length && prefixLists_.first(0) == nullptr) {
+    size_t longestAppend = 0;
+    bool ruleFits = false;
+    for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+         rule != nullptr; rule = rule->next) {
+      size_t a = static_cast<size_t>(rule->appendLength);
+      longestAppend = std::max(longestAppend, a);
+      if (a <= text.size() && text.substr(0, a) == rule->append) ruleFits = true;
+    }
+    if (!ruleFits) unseenFrom = std::max(longestAppend, static_cast<size_t>(reach) + 1);
+  }
   for (const ReplacementPair& pair : replacements_) {
+    const bool unseenTail =
+        static_cast<int>(text.size() - pair.from.size() + pair.to.size()) - maxSuffixAppend_ >
+        reach;
     // Overlapping occurrences count: each search resumes one byte after the
     // previous hit.
     for (size_t at = text.find(pair.from); at != std::string_view::npos;
@@ -79,6 +97,12 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
       size_t after = text.size() - at - pair.from.size();
       size_t candidateLength = at + pair.to.size() + after;
       if (candidateLength >= kCandidateBufferSize) break;
+      if (unseenTail && at >= unseenFrom) {
+        // This candidate and the later ones of this pair all fail, each
+        // after a prefix search that records no prefix.
+        lastPrefixAppend_ = nullptr;
+        break;
+      }
       std::memcpy(candidate, word, at);
       std::memcpy(candidate + at, pair.to.data(), pair.to.size());
       std::memcpy(candidate + at + pair.to.size(), word + at + pair.from.size(), after);

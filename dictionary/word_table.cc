@@ -132,6 +132,16 @@ const WordEntry* WordTable::lookup(const char* word) const {
   return nullptr;
 }
 
+size_t WordTable::prefixReach(const char* text, size_t length) const {
+  if (!filterEnabled_) return length;
+  uint64_t hash = WordFilter::kSeed;
+  for (size_t i = 0; i < length; ++i) {
+    hash = WordFilter::step(hash, static_cast<unsigned char>(text[i]));
+    if (!filter_.mayBeginHash(hash)) return i;
+  }
+  return length;
+}
+
 int WordTable::insert(const char* word, int wordLength, const char* flags, int flagCount) {
   if (slotCount_ == 0) return 0;
   WordEntry fresh;

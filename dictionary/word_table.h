@@ -59,6 +59,11 @@ class WordTable {
     return !filterEnabled_ || filter_.mayBeginHash(hash);
   }
 
+  // The length of the longest prefix of `text` (at most `length` bytes)
+  // that mayBegin() lets through, found byte by byte: no table word begins
+  // with a longer prefix. `length` with the filter off.
+  size_t prefixReach(const char* text, size_t length) const;
+
   // Test hook: with the filter off, every lookup walks its chain and
   // mayBegin() always answers true. Results are the same either way.
   void setFilterForTesting(bool enabled) { filterEnabled_ = enabled; }
