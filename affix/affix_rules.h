@@ -88,6 +88,10 @@ class AffixRules {
   // stripPrefixes with cross products allowed, then stripSuffixes.
   const WordEntry* stripAffixes(const char* word, int length);
 
+  // Leaves the state that a failed stripPrefixes leaves (no prefix), for a
+  // caller that knows the search would fail and skips it.
+  void recordFailedPrefixSearch() { lastPrefixAppend_ = nullptr; }
+
   // Compound analysis: the entry of the last part of the first admissible
   // split of `word` into parts that carry `compoundFlag`, or nullptr. Splits
   // are tried from the shortest first part on; for each, the rest as a table
