@@ -86,23 +86,41 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     }
     if (!ruleFits) unseenFrom = std::max(longestAppend, static_cast<size_t>(reach) + 1);
   }
+  // Once a candidate has been formed and has failed, no prefix is recorded
+  // and no later failure changes that.
+  bool prefixCleared = lastPrefixAppend_ == nullptr;
   for (const ReplacementPair& pair : replacements_) {
-    const bool unseenTail =
-        static_cast<int>(text.size() - pair.from.size() + pair.to.size()) - maxSuffixAppend_ >
-        reach;
+    const size_t fromLength = pair.from.size();
+    if (fromLength > text.size()) continue;
+    const size_t length2 = text.size() - fromLength + pair.to.size();
+    if (length2 >= static_cast<size_t>(kCandidateBufferSize)) {
+      // Never built; the loop below would stop at the first occurrence.
+      continue;
+    }
+    // Occurrences from unseenFrom on give candidates that all fail, each
+    // after a prefix search that records no prefix: only their existence
+    // matters, and only while a prefix is still recorded.
+    std::string_view searched = text;
+    if (unseenFrom != std::string_view::npos &&
+        static_cast<int>(length2) - maxSuffixAppend_ > reach) {
+      if (!prefixCleared) {
+        const size_t first = text.find(pair.from);
+        if (first == std::string_view::npos) continue;
+        if (first >= unseenFrom) {
+          lastPrefixAppend_ = nullptr;
+          prefixCleared = true;
+          continue;
+        }
+      }
+      searched = text.substr(0, std::min(text.size(), unseenFrom + fromLength - 1));
+    }
     // Overlapping occurrences count: each search resumes one byte after the
     // previous hit.
-    for (size_t at = text.find(pair.from); at != std::string_view::npos;
-         at = text.find(pair.from, at + 1)) {
+    for (size_t at = searched.find(pair.from); at != std::string_view::npos;
+         at = searched.find(pair.from, at + 1)) {
       size_t after = text.size() - at - pair.from.size();
       size_t candidateLength = at + pair.to.size() + after;
-      if (candidateLength >= kCandidateBufferSize) break;
-      if (unseenTail && at >= unseenFrom) {
-        // This candidate and the later ones of this pair all fail, each
-        // after a prefix search that records no prefix.
-        lastPrefixAppend_ = nullptr;
-        break;
-      }
+      prefixCleared = true;
       std::memcpy(candidate, word, at);
       std::memcpy(candidate + at, pair.to.data(), pair.to.size());
       std::memcpy(candidate + at + pair.to.size(), word + at + pair.from.size(), after);

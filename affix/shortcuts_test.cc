@@ -52,8 +52,12 @@ std::string randomAffixText(Random& r) {
                      std::to_string(2 + r.next(4)) + " ae\nSYLLABLENUM k\nFORBIDDENWORD !\n";
   text += "REP 3\n";
   for (int i = 0; i < 3; ++i) text += "REP " + r.text(1, 2) + " " + r.text(1, 3) + "\n";
+  // Prefix appends mostly of letters that words rarely begin with, so that
+  // many words fit no prefix rule.
   text += "PFX P Y 3\n";
-  for (int i = 0; i < 3; ++i) text += "PFX P " + r.field(1) + " " + r.text(1, 3) + " .\n";
+  for (int i = 0; i < 3; ++i) {
+    text += "PFX P " + r.field(1) + " " + r.text(1, 3, i == 0 ? "abcd" : "fgd") + " .\n";
+  }
   text += "PFX Q N 2\n";
   for (int i = 0; i < 2; ++i) text += "PFX Q " + r.field(1) + " " + r.text(1, 2) + " .\n";
   const char* conditions[] = {".", "a", "[^a]", "[bc]", "b[ad]"};
@@ -114,6 +118,14 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
       for (int maxWords : {100, 2, 0}) {
         both([&](AffixRules& x) {
           return x.analyseCompound(w8, n, x.getCompoundFlag(), 0, 0, maxWords);
+        });
+      }
+      // The veto, also after a prefix search that recorded a prefix.
+      if (r.next(2) == 0) {
+        both([&](AffixRules& x) {
+          const PrefixRule* rule = x.firstPrefixRule(static_cast<unsigned char>("fgd"[w % 3]));
+          std::string prefixed = (rule ? rule->append : std::string()) + roots[w % roots.size()];
+          return x.stripPrefixes(prefixed.c_str(), static_cast<int>(prefixed.size()), 1);
         });
       }
       EXPECT_EQ(fast.rules().replacementYieldsWord(w8, n),

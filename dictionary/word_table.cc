@@ -116,7 +116,12 @@ const char* WordTable::storeString(const char* text, size_t length) {
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
   size_t length = std::strlen(word);
-  if (filterEnabled_ && !filter_.mayContain(word, length)) return nullptr;
+  // Most absent words are already ruled out by their first bytes, which
+  // spares hashing the rest of a long one.
+  if (filterEnabled_ && ((length > 8 && !filter_.mayBegin(word, 4)) ||
+                         !filter_.mayContain(word, length))) {
+    return nullptr;
+  }
   uint32_t hash = wordHash(word);
   const WordEntry* entry = &slots_[hash % static_cast<uint32_t>(slotCount_)];
   if (entry->word == nullptr) return nullptr;
