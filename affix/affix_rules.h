@@ -215,6 +215,9 @@ class AffixRules {
   bool compoundMemoEnabled_ = true;
   bool shortcutsEnabled_ = true;
   int maxSuffixAppend_ = 0;  // longest append of any suffix rule
+  // Bit i of entry b is set when REP row i (i < 64) searches for a string
+  // that begins with byte b, or for the empty string.
+  uint64_t replacementsByFirstByte_[256] = {};
 };
 
 }  // namespace lexorn

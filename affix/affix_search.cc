@@ -93,6 +93,15 @@ const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMo
 }
 
 void AffixRules::noteRuleShapes() {
+  for (uint64_t& bits : replacementsByFirstByte_) bits = 0;
+  for (size_t i = 0; i < replacements_.size() && i < 64; ++i) {
+    const std::string& from = replacements_[i].from;
+    for (int b = 0; b < 256; ++b) {
+      if (from.empty() || static_cast<unsigned char>(from[0]) == b) {
+        replacementsByFirstByte_[b] |= uint64_t{1} << i;
+      }
+    }
+  }
   maxSuffixAppend_ = 0;
   for (int b = 0; b < 256; ++b) {
     for (const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(b));

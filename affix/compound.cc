@@ -89,7 +89,19 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   // Once a candidate has been formed and has failed, no prefix is recorded
   // and no later failure changes that.
   bool prefixCleared = lastPrefixAppend_ == nullptr;
-  for (const ReplacementPair& pair : replacements_) {
+  // With no prefix recorded, only occurrences that begin before unseenFrom
+  // matter (below): the rows whose search string begins with none of those
+  // bytes can be passed over unsearched.
+  uint64_t rowsToSearch = ~uint64_t{0};
+  if (prefixCleared && unseenFrom != std::string_view::npos) {
+    rowsToSearch = 0;
+    const size_t end = std::min(text.size(), unseenFrom);
+    for (size_t p = 0; p < end; ++p) {
+      rowsToSearch |= replacementsByFirstByte_[static_cast<unsigned char>(word[p])];
+    }
+  }
+  for (size_t row = 0; row < replacements_.size(); ++row) {
+    const ReplacementPair& pair = replacements_[row];
     const size_t fromLength = pair.from.size();
     if (fromLength > text.size()) continue;
     const size_t length2 = text.size() - fromLength + pair.to.size();
@@ -103,6 +115,7 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     std::string_view searched = text;
     if (unseenFrom != std::string_view::npos &&
         static_cast<int>(length2) - maxSuffixAppend_ > reach) {
+      if (row < 64 && (rowsToSearch >> row & 1) == 0) continue;
       if (!prefixCleared) {
         const size_t first = text.find(pair.from);
         if (first == std::string_view::npos) continue;
