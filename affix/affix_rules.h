@@ -10,6 +10,7 @@
 // object, and the compound analysis reads them right after its own calls.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -167,6 +168,24 @@ class AffixRules {
   // The next level of parts, from the memo when it was analysed before.
   const WordEntry* splitFurther(CompoundSearch& search, int offset, int wordCount,
                                 int syllableCount);
+  // stripPrefixes(part, length, 0) for a compound's first part, answered
+  // from a cache when the same part was searched before with the table as
+  // it is now; `hash` is the part's WordFilter hash. Candidates of one
+  // suggestion run share most first parts.
+  const WordEntry* stripFirstPartPrefixes(const char* part, int length, uint64_t hash);
+  // One remembered prefix search of a first part: the part, the table's
+  // generation, the answer and the whole state the search left.
+  struct FirstPartSlot {
+    int length = -1;
+    uint64_t hash = 0;
+    uint64_t generation = 0;
+    char text[kStemBufferSize];
+    const WordEntry* entry = nullptr;
+    const char* prefixAppend = nullptr;
+    bool suffixWritten = false;
+    unsigned char suffixFlag = 0;
+    const char* suffixReversedAppend = nullptr;
+  };
   // The syllables that the suffix of the latest keyed suffix match adds.
   int suffixSyllableAdjustment() const;
   void setVowels(std::string vowels);
@@ -215,6 +234,7 @@ class AffixRules {
   bool compoundMemoEnabled_ = true;
   bool shortcutsEnabled_ = true;
   int maxSuffixAppend_ = 0;  // longest append of any suffix rule
+  std::unique_ptr<FirstPartSlot[]> firstPartCache_;  // allocated on first use
   // Bit i of entry b is set when REP row i (i < 64) searches for a string
   // that begins with byte b, or for the empty string.
   uint64_t replacementsByFirstByte_[256] = {};

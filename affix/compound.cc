@@ -226,7 +226,7 @@ const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset, i
     // table has no entry for it or the entry carries I.
     first.assign(word, i);
     const WordEntry* e = findWord(first.c_str());
-    if (e == nullptr || e->hasFlag(kFlagI)) e = stripPrefixes(first.c_str(), i, 0);
+    if (e == nullptr || e->hasFlag(kFlagI)) e = stripFirstPartPrefixes(first.c_str(), i, firstHash);
     if (e == nullptr) continue;
     bool qualifies = e->hasFlag(compoundFlag) ||
                      (N == 0 && compoundFirstFlag_ != 0 && e->hasFlag(compoundFirstFlag_));
@@ -311,6 +311,54 @@ const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset, in
   search.memo.emplace(key, CompoundSearch::Outcome{result, lastPrefixAppend_, lastSuffixFlag_,
                                                    lastSuffixReversedAppend_});
   return result;
+}
+
+namespace {
+constexpr size_t kFirstPartCacheSize = 1024;  // a power of two
+// Stands in the suffix state while a search runs, to tell whether the
+// search wrote it.
+constexpr char kUnwritten[] = "";
+}  // namespace
+
+const WordEntry* AffixRules::stripFirstPartPrefixes(const char* part, int length,
+                                                    uint64_t hash) {
+  if (!shortcutsEnabled_ || wordTable_ == nullptr || length < 0 ||
+      length >= kStemBufferSize) {
+    return stripPrefixes(part, length, 0);
+  }
+  if (firstPartCache_ == nullptr) {
+    firstPartCache_ = std::make_unique<FirstPartSlot[]>(kFirstPartCacheSize);
+  }
+  FirstPartSlot& slot =
+      firstPartCache_[(hash ^ (hash >> 29)) & (kFirstPartCacheSize - 1)];
+  const uint64_t generation = wordTable_->generation();
+  if (slot.length == length && slot.hash == hash && slot.generation == generation &&
+      std::memcmp(slot.text, part, length) == 0) {
+    lastPrefixAppend_ = slot.prefixAppend;
+    if (slot.suffixWritten) {
+      lastSuffixFlag_ = slot.suffixFlag;
+      lastSuffixReversedAppend_ = slot.suffixReversedAppend;
+    }
+    return slot.entry;
+  }
+  const unsigned char oldFlag = lastSuffixFlag_;
+  const char* oldReversed = lastSuffixReversedAppend_;
+  lastSuffixReversedAppend_ = kUnwritten;
+  const WordEntry* entry = stripPrefixes(part, length, 0);
+  slot.suffixWritten = lastSuffixReversedAppend_ != kUnwritten;
+  if (!slot.suffixWritten) {
+    lastSuffixFlag_ = oldFlag;
+    lastSuffixReversedAppend_ = oldReversed;
+  }
+  slot.length = length;
+  slot.hash = hash;
+  slot.generation = generation;
+  std::memcpy(slot.text, part, length);
+  slot.entry = entry;
+  slot.prefixAppend = lastPrefixAppend_;
+  slot.suffixFlag = lastSuffixFlag_;
+  slot.suffixReversedAppend = lastSuffixReversedAppend_;
+  return entry;
 }
 
 int AffixRules::suffixSyllableAdjustment() const {

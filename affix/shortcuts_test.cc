@@ -142,5 +142,16 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
   }
 }
 
+TEST(ShortcutsTest, LearnedWordsReachRememberedFirstParts) {
+  // "keret" begins a word but is none, so the first part "prekeret" is
+  // searched (and remembered) in vain; once "keret" is learned, the same
+  // split is found.
+  AffixFixture fixture("COMPOUNDMIN 2\nCOMPOUNDFLAG Y\nPFX P Y 1\nPFX P 0 pre .\n",
+                       "ablak/Y\nkeretek/Y\n");
+  EXPECT_EQ(fixture.compound("prekeretablak"), "-");
+  ASSERT_EQ(fixture.table().addWord("keret", 5, "YP", 2), 1);
+  EXPECT_EQ(fixture.compound("prekeretablak"), "ablak");
+}
+
 }  // namespace
 }  // namespace lexorn

@@ -49,6 +49,7 @@ void WordTable::reset() {
   arenaUsed_ = arenaCapacity_ = 0;
   addedCount_ = 0;
   filter_.clear();
+  ++generation_;
 }
 
 int WordTable::load(const char* entryName, const char* archivePath) {
@@ -159,6 +160,7 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   fresh.hash = wordHash(word);
   fresh.word = storeString(word, length);
   filter_.addWord(word, length);
+  ++generation_;
   fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
   WordEntry* slot = &slots_[fresh.hash % static_cast<uint32_t>(slotCount_)];
   if (slot->word == nullptr) {

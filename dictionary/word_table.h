@@ -77,6 +77,10 @@ class WordTable {
   // words were added already, the word is known, or the table has no slots.
   int addWord(const char* word, int wordLength, const char* flags, int flagCount);
 
+  // Changes whenever an entry is added, so that a cache of search results
+  // can tell that it is out of date.
+  uint64_t generation() const { return generation_; }
+
   int slotCount() const { return slotCount_; }
   int addedCount() const { return addedCount_; }
 
@@ -93,6 +97,7 @@ class WordTable {
   int addedCount_ = 0;
   WordFilter filter_;
   bool filterEnabled_ = true;
+  uint64_t generation_ = 0;
 };
 
 }  // namespace lexorn
