@@ -122,14 +122,14 @@ bool AffixRules::mayBegin(const char* text, int length) const {
 bool AffixRules::mayBeginFirstPart(const char* word, int length, uint64_t hash) const {
   if (!shortcutsEnabled_ || length <= 0) return true;
   if (wordTable_ == nullptr) return false;
-  if (wordTable_->mayBeginHash(hash)) return true;
+  if (wordTable_->mayBeginHash(hash, static_cast<size_t>(length))) return true;
   auto stemMayBegin = [&](const AffixRuleBase& rule, int from, int keep) {
     // The first `keep` bytes of strip + word[from, length).
     if (keep <= 0) return true;
     int fromStrip = keep < rule.stripLength ? keep : rule.stripLength;
     uint64_t h = WordFilter::extend(WordFilter::kSeed, rule.strip.data(), fromStrip);
     h = WordFilter::extend(h, word + from, keep - fromStrip);
-    return wordTable_->mayBeginHash(h);
+    return wordTable_->mayBeginHash(h, static_cast<size_t>(keep));
   };
   // Rules with an empty append string are tried without cross products for
   // a first part: the stem is strip + part.
@@ -174,7 +174,7 @@ bool AffixRules::prefixSearchMayMatch(const char* word, int length) const {
     const int fromStrip = keep < rule->stripLength ? keep : rule->stripLength;
     uint64_t h = WordFilter::extend(WordFilter::kSeed, rule->strip.data(), fromStrip);
     h = WordFilter::extend(h, word + a, keep - fromStrip);
-    if (wordTable_->mayBeginHash(h)) return true;
+    if (wordTable_->mayBeginHash(h, static_cast<size_t>(keep))) return true;
   }
   return false;
 }

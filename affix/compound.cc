@@ -65,11 +65,7 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   // every stem keeps, can be neither a table word nor a suffixed form.
   int reach = length;
   if (shortcutsEnabled_ && wordTable_ != nullptr) {
-    uint64_t hash = WordFilter::kSeed;
-    for (reach = 0; reach < length; ++reach) {
-      hash = WordFilter::step(hash, static_cast<unsigned char>(word[reach]));
-      if (!wordTable_->mayBeginHash(hash)) break;
-    }
+    reach = static_cast<int>(wordTable_->prefixReach(word, static_cast<size_t>(length)));
   }
   // Past `unseenFrom`, a candidate also begins like the word as far as any
   // prefix rule's append string reaches; when no prefix rule fits the word

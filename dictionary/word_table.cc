@@ -50,6 +50,7 @@ void WordTable::reset() {
   addedCount_ = 0;
   filter_.clear();
   ++generation_;
+  longestWord_ = 0;
 }
 
 int WordTable::load(const char* entryName, const char* archivePath) {
@@ -119,7 +120,7 @@ const WordEntry* WordTable::lookup(const char* word) const {
   size_t length = std::strlen(word);
   // Most absent words are already ruled out by their first bytes, which
   // spares hashing the rest of a long one.
-  if (filterEnabled_ && ((length > 8 && !filter_.mayBegin(word, 4)) ||
+  if (filterEnabled_ && (length > longestWord_ || (length > 8 && !filter_.mayBegin(word, 4)) ||
                          !filter_.mayContain(word, length))) {
     return nullptr;
   }
@@ -142,6 +143,7 @@ size_t WordTable::prefixReach(const char* text, size_t length) const {
   if (!filterEnabled_) return length;
   uint64_t hash = WordFilter::kSeed;
   for (size_t i = 0; i < length; ++i) {
+    if (i == longestWord_) return i;
     hash = WordFilter::step(hash, static_cast<unsigned char>(text[i]));
     if (!filter_.mayBeginHash(hash)) return i;
   }
@@ -161,6 +163,7 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   fresh.word = storeString(word, length);
   filter_.addWord(word, length);
   ++generation_;
+  if (length > longestWord_) longestWord_ = length;
   fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
   WordEntry* slot = &slots_[fresh.hash % static_cast<uint32_t>(slotCount_)];
   if (slot->word == nullptr) {

@@ -51,12 +51,12 @@ class WordTable {
   // False only when no word of the table (added words included) begins
   // with the `length` bytes of `text`. Always true with the filter off.
   bool mayBegin(const char* text, size_t length) const {
-    return !filterEnabled_ || filter_.mayBegin(text, length);
+    return !filterEnabled_ || (length <= longestWord_ && filter_.mayBegin(text, length));
   }
-  // The same for the prefix whose hash was built with WordFilter::step()
-  // or WordFilter::extend() from WordFilter::kSeed.
-  bool mayBeginHash(uint64_t hash) const {
-    return !filterEnabled_ || filter_.mayBeginHash(hash);
+  // The same for the `length` bytes whose hash was built with
+  // WordFilter::step() or WordFilter::extend() from WordFilter::kSeed.
+  bool mayBeginHash(uint64_t hash, size_t length) const {
+    return !filterEnabled_ || (length <= longestWord_ && filter_.mayBeginHash(hash));
   }
 
   // The length of the longest prefix of `text` (at most `length` bytes)
@@ -98,6 +98,7 @@ class WordTable {
   WordFilter filter_;
   bool filterEnabled_ = true;
   uint64_t generation_ = 0;
+  size_t longestWord_ = 0;  // bytes in the longest word of the table
 };
 
 }  // namespace lexorn
