@@ -16,12 +16,12 @@ void WordFilter::set(uint64_t hash) {
   blocks_[x & blockMask_] |= maskOf(x);
 }
 
-void WordFilter::addWord(const char* word, size_t length) {
+void WordFilter::addWord(const char* word, size_t length, size_t known) {
   if (blocks_.empty()) return;
   uint64_t hash = kSeed;
   for (size_t i = 0; i < length; ++i) {
     hash = step(hash, static_cast<unsigned char>(word[i]));
-    set(hash);
+    if (i >= known) set(hash);
   }
   set(step(hash, 0));
 }

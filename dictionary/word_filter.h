@@ -36,7 +36,10 @@ class WordFilter {
   // Forgets everything; an unsized filter answers "maybe" to every test.
   void clear() { blocks_.clear(); }
 
-  void addWord(const char* word, size_t length);
+  // Adds a word and its prefixes. The first `known` bytes' prefixes were
+  // added already (they begin the word added before), so only longer ones
+  // are set: in a sorted list that skips most of them.
+  void addWord(const char* word, size_t length, size_t known = 0);
 
   bool mayContain(const char* word, size_t length) const {
     return mayHave(step(extend(kSeed, word, length), 0));

@@ -51,6 +51,8 @@ void WordTable::reset() {
   filter_.clear();
   ++generation_;
   longestWord_ = 0;
+  lastAdded_ = nullptr;
+  lastAddedLength_ = 0;
 }
 
 int WordTable::load(const char* entryName, const char* archivePath) {
@@ -161,7 +163,11 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   fresh.wordLength = static_cast<int16_t>(length);
   fresh.hash = wordHash(word);
   fresh.word = storeString(word, length);
-  filter_.addWord(word, length);
+  size_t known = 0;
+  while (known < length && known < lastAddedLength_ && lastAdded_[known] == word[known]) ++known;
+  filter_.addWord(word, length, known);
+  lastAdded_ = fresh.word;
+  lastAddedLength_ = length;
   ++generation_;
   if (length > longestWord_) longestWord_ = length;
   fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));

@@ -99,6 +99,8 @@ class WordTable {
   bool filterEnabled_ = true;
   uint64_t generation_ = 0;
   size_t longestWord_ = 0;  // bytes in the longest word of the table
+  const char* lastAdded_ = nullptr;  // the word added last, in the arena
+  size_t lastAddedLength_ = 0;
 };
 
 }  // namespace lexorn
