@@ -51,12 +51,14 @@ class WordTable {
   // False only when no word of the table (added words included) begins
   // with the `length` bytes of `text`. Always true with the filter off.
   bool mayBegin(const char* text, size_t length) const {
-    return !filterEnabled_ || (length <= longestWord_ && filter_.mayBegin(text, length));
+    return !filterEnabled_ || length == 0 ||
+           (length <= longestWord_ && filter_.mayBegin(text, length));
   }
   // The same for the `length` bytes whose hash was built with
   // WordFilter::step() or WordFilter::extend() from WordFilter::kSeed.
   bool mayBeginHash(uint64_t hash, size_t length) const {
-    return !filterEnabled_ || (length <= longestWord_ && filter_.mayBeginHash(hash));
+    return !filterEnabled_ || length == 0 ||
+           (length <= longestWord_ && filter_.mayBeginHash(hash));
   }
 
   // The length of the longest prefix of `text` (at most `length` bytes)
