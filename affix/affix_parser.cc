@@ -56,6 +56,7 @@ AffixRules::AffixRules(const char* entryName, WordTable* table, const char* arch
   int result = load(entryName, archivePath);
   prefixLists_.finish(result == 0);
   suffixLists_.finish(result == 0);
+  noteRuleShapes();
   reportFailure(entryName, result);
 }
 
@@ -64,6 +65,7 @@ AffixRules::AffixRules(std::string_view affixText, WordTable* table, const char*
   int result = parseText(affixText);
   prefixLists_.finish(result == 0);
   suffixLists_.finish(result == 0);
+  noteRuleShapes();
   reportFailure(entryName, result);
 }
 

@@ -90,6 +90,10 @@ struct SuffixRule : AffixRuleBase {
                              const PrefixRule* prefixRule, StemMemo* memo = nullptr) const;
 
   std::string reversedAppend;
+  // True when the rule before this one in its list has the same key: a
+  // search that reaches it through that rule's nextIfMatched link knows
+  // the key lies at the word's end without comparing it again.
+  bool sameKeyAsPrevious = false;
   const SuffixRule* next = nullptr;
   const SuffixRule* nextIfMatched = nullptr;
   const SuffixRule* nextIfUnmatched = nullptr;

@@ -10,6 +10,7 @@
 // object, and the compound analysis reads them right after its own calls.
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -88,6 +89,10 @@ class AffixRules {
   // stripPrefixes with cross products allowed, then stripSuffixes.
   const WordEntry* stripAffixes(const char* word, int length);
 
+  // Leaves the state that a failed stripPrefixes leaves (no prefix), for a
+  // caller that knows the search would fail and skips it.
+  void recordFailedPrefixSearch() { lastPrefixAppend_ = nullptr; }
+
   // Compound analysis: the entry of the last part of the first admissible
   // split of `word` into parts that carry `compoundFlag`, or nullptr. Splits
   // are tried from the shortest first part on; for each, the rest as a table
@@ -112,6 +117,12 @@ class AffixRules {
   // reusing what the same analysis found for the same rest before. The
   // results are the same either way; only the time differs.
   void setCompoundMemoForTesting(bool enabled) { compoundMemoEnabled_ = enabled; }
+
+  // Test hook: with shortcuts off, every search runs in full: no search is
+  // skipped because the word table's filter rules out every stem it could
+  // build, and equal suffix keys are compared again. Results and the
+  // last-match state are the same either way.
+  void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
 
   // Read access for tests and tools.
   unsigned char compoundFirstFlag() const { return compoundFirstFlag_; }
@@ -157,9 +168,40 @@ class AffixRules {
   // The next level of parts, from the memo when it was analysed before.
   const WordEntry* splitFurther(CompoundSearch& search, int offset, int wordCount,
                                 int syllableCount);
+  // stripPrefixes(part, length, 0) for a compound's first part, answered
+  // from a cache when the same part was searched before with the table as
+  // it is now; `hash` is the part's WordFilter hash. Candidates of one
+  // suggestion run share most first parts.
+  const WordEntry* stripFirstPartPrefixes(const char* part, int length, uint64_t hash);
+  // One remembered prefix search of a first part: the part, the table's
+  // generation, the answer and the whole state the search left.
+  struct FirstPartSlot {
+    int length = -1;
+    uint64_t hash = 0;
+    uint64_t generation = 0;
+    char text[kStemBufferSize];
+    const WordEntry* entry = nullptr;
+    const char* prefixAppend = nullptr;
+    bool suffixWritten = false;
+    unsigned char suffixFlag = 0;
+    const char* suffixReversedAppend = nullptr;
+  };
   // The syllables that the suffix of the latest keyed suffix match adds.
   int suffixSyllableAdjustment() const;
   void setVowels(std::string vowels);
+  // Called once the rule lists are finished: the longest suffix append and
+  // the marks of equal suffix keys.
+  void noteRuleShapes();
+  // False only when no word of the table begins with the first `length`
+  // bytes of `text`.
+  bool mayBegin(const char* text, int length) const;
+  // False only when neither the first `length` bytes of `word` nor any
+  // longer first part beginning with them can be a table word or be
+  // derived by stripPrefixes(part, n, 0), the search for a first part.
+  // `hash` is the WordFilter hash of those bytes.
+  bool mayBeginFirstPart(const char* word, int length, uint64_t hash) const;
+  // False only when stripPrefixes(word, length, 1) certainly fails.
+  bool prefixSearchMayMatch(const char* word, int length) const;
 
   RuleIndex<PrefixRule> prefixLists_;
   RuleIndex<SuffixRule> suffixLists_;
@@ -190,6 +232,12 @@ class AffixRules {
   const char* lastSuffixReversedAppend_ = nullptr;
 
   bool compoundMemoEnabled_ = true;
+  bool shortcutsEnabled_ = true;
+  int maxSuffixAppend_ = 0;  // longest append of any suffix rule
+  std::unique_ptr<FirstPartSlot[]> firstPartCache_;  // allocated on first use
+  // Bit i of entry b is set when REP row i (i < 64) searches for a string
+  // that begins with byte b, or for the empty string.
+  uint64_t replacementsByFirstByte_[256] = {};
 };
 
 }  // namespace lexorn

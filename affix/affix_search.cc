@@ -5,6 +5,7 @@
 
 #include "affix/affix_rule.h"
 #include "affix/affix_rules.h"
+#include "dictionary/word_filter.h"
 #include "util/strings.h"
 
 namespace lexorn {
@@ -91,6 +92,93 @@ const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMo
   return entry;
 }
 
+void AffixRules::noteRuleShapes() {
+  for (uint64_t& bits : replacementsByFirstByte_) bits = 0;
+  for (size_t i = 0; i < replacements_.size() && i < 64; ++i) {
+    const std::string& from = replacements_[i].from;
+    for (int b = 0; b < 256; ++b) {
+      if (from.empty() || static_cast<unsigned char>(from[0]) == b) {
+        replacementsByFirstByte_[b] |= uint64_t{1} << i;
+      }
+    }
+  }
+  maxSuffixAppend_ = 0;
+  for (int b = 0; b < 256; ++b) {
+    for (const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(b));
+         rule != nullptr; rule = rule->next) {
+      if (rule->appendLength > maxSuffixAppend_) maxSuffixAppend_ = rule->appendLength;
+      if (rule->next != nullptr && rule->next->key() == rule->key()) {
+        const_cast<SuffixRule*>(rule->next)->sameKeyAsPrevious = true;
+      }
+    }
+  }
+}
+
+bool AffixRules::mayBegin(const char* text, int length) const {
+  if (!shortcutsEnabled_ || length <= 0) return true;
+  return wordTable_ != nullptr && wordTable_->mayBegin(text, static_cast<size_t>(length));
+}
+
+bool AffixRules::mayBeginFirstPart(const char* word, int length, uint64_t hash) const {
+  if (!shortcutsEnabled_ || length <= 0) return true;
+  if (wordTable_ == nullptr) return false;
+  if (wordTable_->mayBeginHash(hash, static_cast<size_t>(length))) return true;
+  auto stemMayBegin = [&](const AffixRuleBase& rule, int from, int keep) {
+    // The first `keep` bytes of strip + word[from, length).
+    if (keep <= 0) return true;
+    int fromStrip = keep < rule.stripLength ? keep : rule.stripLength;
+    uint64_t h = WordFilter::extend(WordFilter::kSeed, rule.strip.data(), fromStrip);
+    h = WordFilter::extend(h, word + from, keep - fromStrip);
+    return wordTable_->mayBeginHash(h, static_cast<size_t>(keep));
+  };
+  // Rules with an empty append string are tried without cross products for
+  // a first part: the stem is strip + part.
+  for (const PrefixRule* rule = prefixLists_.first(0); rule != nullptr; rule = rule->next) {
+    if (stemMayBegin(*rule, 0, rule->stripLength + length)) return true;
+  }
+  // Keyed rules: the part must begin with the append string (or the bytes
+  // seen so far begin it), and the stem is strip + the rest of the part; a
+  // suffix rule of a cross product may then take up to maxSuffixAppend_
+  // bytes off its end.
+  for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+       rule != nullptr; rule = rule->next) {
+    const int a = rule->appendLength;
+    if (a >= length) {
+      if (std::memcmp(rule->append.data(), word, length) == 0) return true;
+      continue;
+    }
+    if (std::memcmp(rule->append.data(), word, a) != 0) continue;
+    const int stemLength = rule->stripLength + length - a;
+    if (stemMayBegin(*rule, a, stemLength)) return true;
+    if (rule->crossProduct == 1 && stemMayBegin(*rule, a, stemLength - maxSuffixAppend_)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AffixRules::prefixSearchMayMatch(const char* word, int length) const {
+  if (!shortcutsEnabled_ || length <= 0) return true;
+  if (wordTable_ == nullptr) return false;
+  if (prefixLists_.first(0) != nullptr) return true;
+  for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+       rule != nullptr; rule = rule->next) {
+    const int a = rule->appendLength;
+    // matchWord needs a non-empty rest after the append string.
+    if (a >= length || std::memcmp(rule->append.data(), word, a) != 0) continue;
+    // The stem is strip + word[a, length); a cross product may take up to
+    // maxSuffixAppend_ bytes off its end before the lookup.
+    const int stemLength = rule->stripLength + length - a;
+    const int keep = rule->crossProduct == 1 ? stemLength - maxSuffixAppend_ : stemLength;
+    if (keep <= 0) return true;
+    const int fromStrip = keep < rule->stripLength ? keep : rule->stripLength;
+    uint64_t h = WordFilter::extend(WordFilter::kSeed, rule->strip.data(), fromStrip);
+    h = WordFilter::extend(h, word + a, keep - fromStrip);
+    if (wordTable_->mayBeginHash(h, static_cast<size_t>(keep))) return true;
+  }
+  return false;
+}
+
 const WordEntry* AffixRules::findWord(const char* word) const {
   return wordTable_ == nullptr ? nullptr : wordTable_->lookup(word);
 }
@@ -119,9 +207,20 @@ const WordEntry* AffixRules::stripPrefixes(const char* word, int length, int cro
 
 const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int crossMode,
                                            const PrefixRule* prefixRule) {
-  for (const SuffixRule* rule = suffixLists_.first(0); rule != nullptr; rule = rule->next) {
-    if (const WordEntry* entry = rule->matchWord(word, length, crossMode, prefixRule)) {
-      return entry;
+  // A stem keeps the word's first `base` bytes (length minus the append
+  // string). When no table word begins with them, the rule cannot match:
+  // `reach` is the longest prefix of the word that some table word may
+  // begin with.
+  int reach = length;
+  if (shortcutsEnabled_ && wordTable_ != nullptr && length > 0) {
+    reach = static_cast<int>(wordTable_->prefixReach(word, static_cast<size_t>(length)));
+    if (reach < length - maxSuffixAppend_) return nullptr;
+  }
+  if (reach >= length) {
+    for (const SuffixRule* rule = suffixLists_.first(0); rule != nullptr; rule = rule->next) {
+      if (const WordEntry* entry = rule->matchWord(word, length, crossMode, prefixRule)) {
+        return entry;
+      }
     }
   }
   if (length <= 0) return nullptr;
@@ -130,18 +229,24 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
   // reversing the word.
   const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(word[length - 1]));
   StemMemo memo;
+  bool keyFound = false;  // the key of the rule before lay at the word's end
   while (rule != nullptr) {
-    if (rule->appendLength <= length &&
-        std::memcmp(word + length - rule->appendLength, rule->append.data(),
-                    rule->appendLength) == 0) {
-      if (const WordEntry* entry =
-              rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
+    if ((keyFound && rule->sameKeyAsPrevious && shortcutsEnabled_) ||
+        (rule->appendLength <= length &&
+         std::memcmp(word + length - rule->appendLength, rule->append.data(),
+                     rule->appendLength) == 0)) {
+      if (length - rule->appendLength > reach) {
+        // The stem cannot be a table word.
+      } else if (const WordEntry* entry =
+                     rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;
         lastSuffixReversedAppend_ = rule->reversedAppend.c_str();
         return entry;
       }
+      keyFound = true;
       rule = rule->nextIfMatched;
     } else {
+      keyFound = false;
       rule = rule->nextIfUnmatched;
     }
   }

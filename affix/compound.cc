@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "affix/affix_rules.h"
+#include "dictionary/word_filter.h"
 
 namespace lexorn {
 
@@ -58,19 +59,89 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   if (length < 2 || replacementCount_ <= 0 || replacements_.empty()) return 0;
   std::string_view text(word, length);
   char candidate[kCandidateBufferSize];
-  for (const ReplacementPair& pair : replacements_) {
+  // The word's first `reach` bytes may begin a table word, its first
+  // reach + 1 bytes begin none (reach == length: no such cut is known). A
+  // candidate that keeps those reach + 1 bytes, in the part of it that
+  // every stem keeps, can be neither a table word nor a suffixed form.
+  int reach = length;
+  if (shortcutsEnabled_ && wordTable_ != nullptr) {
+    reach = static_cast<int>(wordTable_->prefixReach(word, static_cast<size_t>(length)));
+  }
+  // Past `unseenFrom`, a candidate also begins like the word as far as any
+  // prefix rule's append string reaches; when no prefix rule fits the word
+  // itself, such a candidate is ruled out without being built.
+  size_t unseenFrom = std::string_view::npos;
+  if (reach < length && prefixLists_.first(0) == nullptr) {
+    size_t longestAppend = 0;
+    bool ruleFits = false;
+    for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+         rule != nullptr; rule = rule->next) {
+      size_t a = static_cast<size_t>(rule->appendLength);
+      longestAppend = std::max(longestAppend, a);
+      if (a <= text.size() && text.substr(0, a) == rule->append) ruleFits = true;
+    }
+    if (!ruleFits) unseenFrom = std::max(longestAppend, static_cast<size_t>(reach) + 1);
+  }
+  // Once a candidate has been formed and has failed, no prefix is recorded
+  // and no later failure changes that.
+  bool prefixCleared = lastPrefixAppend_ == nullptr;
+  // With no prefix recorded, only occurrences that begin before unseenFrom
+  // matter (below): the rows whose search string begins with none of those
+  // bytes can be passed over unsearched.
+  uint64_t rowsToSearch = ~uint64_t{0};
+  if (prefixCleared && unseenFrom != std::string_view::npos) {
+    rowsToSearch = 0;
+    const size_t end = std::min(text.size(), unseenFrom);
+    for (size_t p = 0; p < end; ++p) {
+      rowsToSearch |= replacementsByFirstByte_[static_cast<unsigned char>(word[p])];
+    }
+  }
+  for (size_t row = 0; row < replacements_.size(); ++row) {
+    const ReplacementPair& pair = replacements_[row];
+    const size_t fromLength = pair.from.size();
+    if (fromLength > text.size()) continue;
+    const size_t length2 = text.size() - fromLength + pair.to.size();
+    if (length2 >= static_cast<size_t>(kCandidateBufferSize)) {
+      // Never built; the loop below would stop at the first occurrence.
+      continue;
+    }
+    // Occurrences from unseenFrom on give candidates that all fail, each
+    // after a prefix search that records no prefix: only their existence
+    // matters, and only while a prefix is still recorded.
+    std::string_view searched = text;
+    if (unseenFrom != std::string_view::npos &&
+        static_cast<int>(length2) - maxSuffixAppend_ > reach) {
+      if (row < 64 && (rowsToSearch >> row & 1) == 0) continue;
+      if (!prefixCleared) {
+        const size_t first = text.find(pair.from);
+        if (first == std::string_view::npos) continue;
+        if (first >= unseenFrom) {
+          lastPrefixAppend_ = nullptr;
+          prefixCleared = true;
+          continue;
+        }
+      }
+      searched = text.substr(0, std::min(text.size(), unseenFrom + fromLength - 1));
+    }
     // Overlapping occurrences count: each search resumes one byte after the
     // previous hit.
-    for (size_t at = text.find(pair.from); at != std::string_view::npos;
-         at = text.find(pair.from, at + 1)) {
+    for (size_t at = searched.find(pair.from); at != std::string_view::npos;
+         at = searched.find(pair.from, at + 1)) {
       size_t after = text.size() - at - pair.from.size();
       size_t candidateLength = at + pair.to.size() + after;
-      if (candidateLength >= kCandidateBufferSize) break;
+      prefixCleared = true;
       std::memcpy(candidate, word, at);
       std::memcpy(candidate + at, pair.to.data(), pair.to.size());
       std::memcpy(candidate + at + pair.to.size(), word + at + pair.from.size(), after);
       candidate[candidateLength] = '\0';
       int n = static_cast<int>(candidateLength);
+      if (reach < length && static_cast<int>(at) > reach &&
+          n - maxSuffixAppend_ > reach && !prefixSearchMayMatch(candidate, n)) {
+        // All three searches below would fail; the failed prefix search
+        // records no prefix.
+        lastPrefixAppend_ = nullptr;
+        continue;
+      }
       if (findWord(candidate) != nullptr) return 1;
       if (stripPrefixes(candidate, n, 1) != nullptr) return 1;
       // The full affix search would repeat the failed prefix search, which
@@ -133,15 +204,25 @@ const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset, i
   };
 
   std::string first;
+  uint64_t firstHash = WordFilter::extend(WordFilter::kSeed, word, minPart > 0 ? minPart : 0);
   for (int i = minPart; i <= length - minPart; ++i) {
     int N = wordCount;
     int S = syllableCount;
+
+    if (i > minPart) firstHash = WordFilter::step(firstHash, static_cast<unsigned char>(word[i - 1]));
+    if (!mayBeginFirstPart(word, i, firstHash)) {
+      // Neither this first part nor any longer one is a table word or a
+      // prefixed form, so every split left would fail right here, after a
+      // prefix search that records no prefix.
+      lastPrefixAppend_ = nullptr;
+      break;
+    }
 
     // First part: a table word, or one reached by prefix stripping when the
     // table has no entry for it or the entry carries I.
     first.assign(word, i);
     const WordEntry* e = findWord(first.c_str());
-    if (e == nullptr || e->hasFlag(kFlagI)) e = stripPrefixes(first.c_str(), i, 0);
+    if (e == nullptr || e->hasFlag(kFlagI)) e = stripFirstPartPrefixes(first.c_str(), i, firstHash);
     if (e == nullptr) continue;
     bool qualifies = e->hasFlag(compoundFlag) ||
                      (N == 0 && compoundFirstFlag_ != 0 && e->hasFlag(compoundFirstFlag_));
@@ -226,6 +307,54 @@ const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset, in
   search.memo.emplace(key, CompoundSearch::Outcome{result, lastPrefixAppend_, lastSuffixFlag_,
                                                    lastSuffixReversedAppend_});
   return result;
+}
+
+namespace {
+constexpr size_t kFirstPartCacheSize = 1024;  // a power of two
+// Stands in the suffix state while a search runs, to tell whether the
+// search wrote it.
+constexpr char kUnwritten[] = "";
+}  // namespace
+
+const WordEntry* AffixRules::stripFirstPartPrefixes(const char* part, int length,
+                                                    uint64_t hash) {
+  if (!shortcutsEnabled_ || wordTable_ == nullptr || length < 0 ||
+      length >= kStemBufferSize) {
+    return stripPrefixes(part, length, 0);
+  }
+  if (firstPartCache_ == nullptr) {
+    firstPartCache_ = std::make_unique<FirstPartSlot[]>(kFirstPartCacheSize);
+  }
+  FirstPartSlot& slot =
+      firstPartCache_[(hash ^ (hash >> 29)) & (kFirstPartCacheSize - 1)];
+  const uint64_t generation = wordTable_->generation();
+  if (slot.length == length && slot.hash == hash && slot.generation == generation &&
+      std::memcmp(slot.text, part, length) == 0) {
+    lastPrefixAppend_ = slot.prefixAppend;
+    if (slot.suffixWritten) {
+      lastSuffixFlag_ = slot.suffixFlag;
+      lastSuffixReversedAppend_ = slot.suffixReversedAppend;
+    }
+    return slot.entry;
+  }
+  const unsigned char oldFlag = lastSuffixFlag_;
+  const char* oldReversed = lastSuffixReversedAppend_;
+  lastSuffixReversedAppend_ = kUnwritten;
+  const WordEntry* entry = stripPrefixes(part, length, 0);
+  slot.suffixWritten = lastSuffixReversedAppend_ != kUnwritten;
+  if (!slot.suffixWritten) {
+    lastSuffixFlag_ = oldFlag;
+    lastSuffixReversedAppend_ = oldReversed;
+  }
+  slot.length = length;
+  slot.hash = hash;
+  slot.generation = generation;
+  std::memcpy(slot.text, part, length);
+  slot.entry = entry;
+  slot.prefixAppend = lastPrefixAppend_;
+  slot.suffixFlag = lastSuffixFlag_;
+  slot.suffixReversedAppend = lastSuffixReversedAppend_;
+  return entry;
 }
 
 int AffixRules::suffixSyllableAdjustment() const {

@@ -48,6 +48,11 @@ void WordTable::reset() {
   arena_.clear();
   arenaUsed_ = arenaCapacity_ = 0;
   addedCount_ = 0;
+  filter_.clear();
+  ++generation_;
+  longestWord_ = 0;
+  lastAdded_ = nullptr;
+  lastAddedLength_ = 0;
 }
 
 int WordTable::load(const char* entryName, const char* archivePath) {
@@ -78,6 +83,7 @@ int WordTable::loadFromText(std::string_view text) {
     return 3;
   }
   slotCount_ = static_cast<int>(slots);
+  filter_.reset(text.size());
   while ((length = readBufferLine(text.data(), &position, text.size(), line,
                                   sizeof line)) >= 0) {
     // A line that does not fit the line buffer is skipped whole rather than
@@ -113,13 +119,19 @@ const char* WordTable::storeString(const char* text, size_t length) {
 
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
+  size_t length = std::strlen(word);
+  // Most absent words are already ruled out by their first bytes, which
+  // spares hashing the rest of a long one.
+  if (filterEnabled_ && (length > longestWord_ || (length > 8 && !filter_.mayBegin(word, 4)) ||
+                         !filter_.mayContain(word, length))) {
+    return nullptr;
+  }
   uint32_t hash = wordHash(word);
   const WordEntry* entry = &slots_[hash % static_cast<uint32_t>(slotCount_)];
   if (entry->word == nullptr) return nullptr;
   // Chains can be long: the hash lets an accented letter among the first
   // four bytes wipe out the letters before it, so whole word families share
   // a slot. The stored hash and length rule most entries out cheaply.
-  size_t length = std::strlen(word);
   for (; entry != nullptr; entry = entry->next) {
     if (entry->hash == hash && static_cast<size_t>(entry->wordLength) == length &&
         std::memcmp(entry->word, word, length) == 0) {
@@ -127,6 +139,17 @@ const WordEntry* WordTable::lookup(const char* word) const {
     }
   }
   return nullptr;
+}
+
+size_t WordTable::prefixReach(const char* text, size_t length) const {
+  if (!filterEnabled_) return length;
+  uint64_t hash = WordFilter::kSeed;
+  for (size_t i = 0; i < length; ++i) {
+    if (i == longestWord_) return i;
+    hash = WordFilter::step(hash, static_cast<unsigned char>(text[i]));
+    if (!filter_.mayBeginHash(hash)) return i;
+  }
+  return length;
 }
 
 int WordTable::insert(const char* word, int wordLength, const char* flags, int flagCount) {
@@ -140,6 +163,13 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   fresh.wordLength = static_cast<int16_t>(length);
   fresh.hash = wordHash(word);
   fresh.word = storeString(word, length);
+  size_t known = 0;
+  while (known < length && known < lastAddedLength_ && lastAdded_[known] == word[known]) ++known;
+  filter_.addWord(word, length, known);
+  lastAdded_ = fresh.word;
+  lastAddedLength_ = length;
+  ++generation_;
+  if (length > longestWord_) longestWord_ = length;
   fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
   WordEntry* slot = &slots_[fresh.hash % static_cast<uint32_t>(slotCount_)];
   if (slot->word == nullptr) {

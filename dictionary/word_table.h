@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "dictionary/word_entry.h"
+#include "dictionary/word_filter.h"
 
 namespace lexorn {
 
@@ -44,7 +45,30 @@ class WordTable {
   int loadFromText(std::string_view text);
 
   // The first entry whose word equals `word` byte for byte, or nullptr.
+  // A word that the filter rules out costs one probe.
   const WordEntry* lookup(const char* word) const;
+
+  // False only when no word of the table (added words included) begins
+  // with the `length` bytes of `text`. Always true with the filter off.
+  bool mayBegin(const char* text, size_t length) const {
+    return !filterEnabled_ || length == 0 ||
+           (length <= longestWord_ && filter_.mayBegin(text, length));
+  }
+  // The same for the `length` bytes whose hash was built with
+  // WordFilter::step() or WordFilter::extend() from WordFilter::kSeed.
+  bool mayBeginHash(uint64_t hash, size_t length) const {
+    return !filterEnabled_ || length == 0 ||
+           (length <= longestWord_ && filter_.mayBeginHash(hash));
+  }
+
+  // The length of the longest prefix of `text` (at most `length` bytes)
+  // that mayBegin() lets through, found byte by byte: no table word begins
+  // with a longer prefix. `length` with the filter off.
+  size_t prefixReach(const char* text, size_t length) const;
+
+  // Test hook: with the filter off, every lookup walks its chain and
+  // mayBegin() always answers true. Results are the same either way.
+  void setFilterForTesting(bool enabled) { filterEnabled_ = enabled; }
 
   // Adds an entry unconditionally (duplicates kept, no limit); `flags` may
   // be nullptr. Returns 0. Refuses (returns 0, adds nothing) on a table
@@ -54,6 +78,10 @@ class WordTable {
   // Adds a word learned at run time: 1 when added; 0 when kMaxAddedWords
   // words were added already, the word is known, or the table has no slots.
   int addWord(const char* word, int wordLength, const char* flags, int flagCount);
+
+  // Changes whenever an entry is added, so that a cache of search results
+  // can tell that it is out of date.
+  uint64_t generation() const { return generation_; }
 
   int slotCount() const { return slotCount_; }
   int addedCount() const { return addedCount_; }
@@ -69,6 +97,12 @@ class WordTable {
   size_t arenaUsed_ = 0;
   size_t arenaCapacity_ = 0;
   int addedCount_ = 0;
+  WordFilter filter_;
+  bool filterEnabled_ = true;
+  uint64_t generation_ = 0;
+  size_t longestWord_ = 0;  // bytes in the longest word of the table
+  const char* lastAdded_ = nullptr;  // the word added last, in the arena
+  size_t lastAddedLength_ = 0;
 };
 
 }  // namespace lexorn

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace lexorn {
 namespace {
@@ -103,6 +104,38 @@ TEST(WordTableTest, AddWordLimits) {
   const WordEntry* learned = table.lookup("k\xF6rte");
   ASSERT_NE(learned, nullptr);
   EXPECT_STREQ(learned->flags, "A");
+}
+
+TEST(WordTableTest, FilterNeverHidesAWordOrAPrefix) {
+  // Unsorted words, words that are prefixes of others, an empty word and a
+  // learned word: every word is found and every prefix may begin one.
+  std::vector<std::string> words = {"alma", "almafa", "al", "k\xF6rte", "abc", "ab",
+                                    "zebra", "a", "szilva", "sz"};
+  std::string text = "10\n";
+  for (const std::string& w : words) text += w + "/A\n";
+  text += "/B\n";
+  WordTable table;
+  ASSERT_EQ(table.loadFromText(text), 0);
+  ASSERT_EQ(table.addWord("szamoca", 7, "A", 1), 1);
+  words.push_back("szamoca");
+  for (const std::string& w : words) {
+    EXPECT_NE(table.lookup(w.c_str()), nullptr) << w;
+    for (size_t n = 0; n <= w.size(); ++n) EXPECT_TRUE(table.mayBegin(w.data(), n)) << w << n;
+    EXPECT_EQ(table.prefixReach(w.data(), w.size()), w.size()) << w;
+  }
+  // Longer than the longest word: neither a word nor a prefix of one.
+  EXPECT_EQ(table.lookup("almafaalmafa"), nullptr);
+  EXPECT_FALSE(table.mayBegin("almafaalmafa", 12));
+  // "almafa" begins a word; nothing longer than the longest word does.
+  EXPECT_GE(table.prefixReach("almafaalmafa", 12), 6u);
+  EXPECT_LE(table.prefixReach("almafaalmafa", 12), 7u);
+  EXPECT_GE(table.prefixReach("almx", 4), 3u);
+  // With the filter off every prefix passes and lookups answer alike.
+  table.setFilterForTesting(false);
+  EXPECT_EQ(table.prefixReach("almafaalmafa", 12), 12u);
+  EXPECT_TRUE(table.mayBegin("qqqqqqqqqqqq", 12));
+  EXPECT_NE(table.lookup("szamoca"), nullptr);
+  EXPECT_EQ(table.lookup("qq"), nullptr);
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ int Suggester::runPass(SuggestionList& list, const char* word, int count) {
 }
 
 int Suggester::checkCandidate(const char* candidate, int length) {
+  return checkCandidate(candidate, length, false);
+}
+
+int Suggester::checkCandidate(const char* candidate, int length, bool failedBefore) {
   if (rules_ == nullptr || candidate == nullptr) return 0;
   if (length < 1 || length > kLongestCandidate) return 0;
 
@@ -81,10 +85,20 @@ int Suggester::checkCandidate(const char* candidate, int length) {
       static_cast<unsigned char>(entry->flags[0]) == forbidden) {
     return 0;
   }
-  if (entry == nullptr) entry = rules_->stripPrefixes(candidate, length, 1);
-  if (entry == nullptr) {
+  if (entry == nullptr && failedBefore && shortcutsEnabled_) {
+    // The same searches failed on this candidate in the first pass; only
+    // the state that they leave is wanted.
+    rules_->recordFailedPrefixSearch();
     direct = false;
-    entry = rules_->stripAffixes(candidate, length);
+  } else {
+    if (entry == nullptr) entry = rules_->stripPrefixes(candidate, length, 1);
+    if (entry == nullptr) {
+      direct = false;
+      // stripAffixes() would repeat the prefix search that just failed;
+      // only its suffix half can still find something.
+      entry = shortcutsEnabled_ ? rules_->stripSuffixes(candidate, length, 0, nullptr)
+                                : rules_->stripAffixes(candidate, length);
+    }
   }
 
   const unsigned char compoundFlag = rules_->getCompoundFlag();
@@ -111,7 +125,9 @@ bool Suggester::offerCandidate(SuggestionList& list, const char* candidate,
       return true;
     }
   }
-  if (checkCandidate(candidate, length) == 0) return true;
+  // The second pass runs only when the first stored nothing, so every
+  // candidate offered in it was offered in the first pass and refused.
+  if (checkCandidate(candidate, length, pass_ == 1) == 0) return true;
   if (*count >= maxSuggestions_) return false;
   if (!allocationAllowed()) {
     *count = -1;

@@ -53,7 +53,16 @@ class Suggester {
   //      the second pass only, not found but a two-part compound.
   int checkCandidate(const char* candidate, int length);
 
+  // Test hook: with shortcuts off, every candidate check runs every search
+  // in full. Results are the same either way.
+  void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
+
  private:
+  // checkCandidate(); `failedBefore` says that the first pass of this run
+  // checked the same candidate and refused it, so its table and affix
+  // searches need not run again.
+  int checkCandidate(const char* candidate, int length, bool failedBefore);
+
   // Size of every working buffer: room for the longest candidate (a word of
   // kMaxWordLength with one letter inserted, or split by a separator), its
   // terminator, and slack.
@@ -93,6 +102,7 @@ class Suggester {
   AffixRules* rules_ = nullptr;  // not owned
   int maxSuggestions_ = 0;
   int pass_ = 0;  // 0 in the first pass of a run, 1 in the second
+  bool shortcutsEnabled_ = true;
 };
 
 }  // namespace lexorn

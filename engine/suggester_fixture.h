@@ -33,6 +33,8 @@ class SuggesterFixture {
   }
 
   Suggester& suggester() { return *suggester_; }
+  AffixRules& rules() { return *rules_; }
+  WordTable& table() { return table_; }
 
   // The suggestions for `word`. A failed run gives {"<-1>"}, a count that
   // disagrees with the list {"<count N>"}, so both show in a comparison.

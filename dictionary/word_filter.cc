@@ -1,0 +1,29 @@
+#include "dictionary/word_filter.h"
+
+namespace lexorn {
+
+void WordFilter::reset(size_t bytes) {
+  // About four bits per byte of word list: a word of n bytes brings n
+  // prefixes and itself, and words of one family share most prefixes.
+  size_t blocks = 16;
+  while (blocks * 64 < bytes * 4 && blocks < (size_t{1} << 26)) blocks *= 2;
+  blocks_.assign(blocks, 0);
+  blockMask_ = blocks - 1;
+}
+
+void WordFilter::set(uint64_t hash) {
+  uint64_t x = mix(hash);
+  blocks_[x & blockMask_] |= maskOf(x);
+}
+
+void WordFilter::addWord(const char* word, size_t length, size_t known) {
+  if (blocks_.empty()) return;
+  uint64_t hash = kSeed;
+  for (size_t i = 0; i < length; ++i) {
+    hash = step(hash, static_cast<unsigned char>(word[i]));
+    if (i >= known) set(hash);
+  }
+  set(step(hash, 0));
+}
+
+}  // namespace lexorn
