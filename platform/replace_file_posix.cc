@@ -1,0 +1,9 @@
+#include "platform/replace_file.h"
+
+#include <cstdio>
+
+namespace lexorn {
+
+bool replaceFile(const char* from, const char* to) { return std::rename(from, to) == 0; }
+
+}  // namespace lexorn
