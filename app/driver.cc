@@ -3,10 +3,13 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/hyphenation.h"
 #include "app/line_reader.h"
+#include "app/modes.h"
+#include "app/options.h"
 #include "app/word_delimiters.h"
 #include "platform/standard_streams.h"
 #include "platform/text_file.h"
@@ -17,18 +20,6 @@ namespace {
 
 constexpr char kBanner[] = "Lexorn 1.0 - spelling checker for Hungarian text\n";
 constexpr char kUsage[] = "Usage: Lexorn <text filename>\n";
-constexpr char kHelp[] =
-    "\n"
-    "Prints every misspelt word of the text once, followed by a tab and its\n"
-    "suggested corrections, each followed by \", \".\n"
-    "\n"
-    "The text may be ISO 8859-2, Windows-1250 or UTF-8; UTF-8 is recognised\n"
-    "line by line, and the words of a UTF-8 line are written in UTF-8.\n"
-    "\n"
-    "  -          read the text from standard input (a file called \"-\": ./-)\n"
-    "  --binary   check a file even when it looks like binary data\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
 constexpr char kVersion[] = "Lexorn 1.0\n";
 
 bool hasDigit(const char* token, size_t length) {
@@ -260,28 +251,33 @@ void reportWriteError(int error) {
 
 int runLexorn(int argc, char** argv) {
   reserveStandardStreams();
-  int first = 1;
-  bool acceptBinary = false;
-  if (argc >= 2 && std::strcmp(argv[1], "--binary") == 0) {
-    acceptBinary = true;
-    first = 2;
+  ParseResult parsed = parseOptions(argc, argv, std::getenv("LEXORN_PERSONAL"));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "lexorn: %s\nTry 'lexorn --help' for the modes and options.\n",
+                 parsed.error.c_str());
+    return 2;
   }
-  if (argc <= first) {
-    std::fputs(kBanner, stderr);
-    std::fputs(kUsage, stderr);
-    return 1;
+  const Options& cli = parsed.options;
+  switch (cli.mode) {
+    case Mode::kUsage:
+      std::fputs(kBanner, stderr);
+      std::fputs(kUsage, stderr);
+      return 1;
+    case Mode::kHelp:
+      std::fputs(kBanner, stdout);
+      std::fputs(kUsage, stdout);
+      std::fputs(kHelpText, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case Mode::kVersion:
+      std::fputs(kVersion, stdout);
+      return std::fflush(stdout) == 0 ? 0 : 1;
+    case Mode::kCheck:
+      break;
+    default:
+      return runOtherMode(cli);
   }
-  const char* name = argv[first];
-  if (std::strcmp(name, "--help") == 0) {
-    std::fputs(kBanner, stdout);
-    std::fputs(kUsage, stdout);
-    std::fputs(kHelp, stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  if (std::strcmp(name, "--version") == 0) {
-    std::fputs(kVersion, stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
+  const char* name = cli.operands[0].c_str();
+  bool acceptBinary = cli.acceptBinary;
   bool fromStdin = std::strcmp(name, "-") == 0;
   std::FILE* text = fromStdin ? stdin : openText(name);
   if (text == nullptr) {
@@ -294,6 +290,7 @@ int runLexorn(int argc, char** argv) {
   int writeError = 0;
   {
     SpellChecker checker;
+    std::unique_ptr<PersonalList> personal = loadPersonalList(checker, cli);
     TextChecker textChecker(checker, processSeenWords(), stdout);
     LineReader::Options options;
     options.charset = charsetFor(checker.encodingName().c_str());

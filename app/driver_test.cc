@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "tools/archive_writer.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
@@ -32,11 +33,9 @@ std::string binaryDir() { return LEXORN_BINARY_DIR; }
 
 std::string tempDir() {
   static std::string dir = [] {
-    std::string pattern = testing::TempDir() + "lexorn_driver_XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return std::string(made != nullptr ? made : testing::TempDir().c_str());
+    std::string path = testTempPath("driver");
+    mkdir(path.c_str(), 0700);
+    return path;
   }();
   return dir;
 }

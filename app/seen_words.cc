@@ -5,9 +5,8 @@
 namespace lexorn {
 
 SeenWords::~SeenWords() {
-  mutex_.lock();
+  MutexLock lock(&mutex_);
   records_.clear();
-  mutex_.unlock();
 }
 
 bool SeenWords::contains(std::string_view word) const {
@@ -17,14 +16,8 @@ bool SeenWords::contains(std::string_view word) const {
 bool SeenWords::remember(std::string_view word, int result) {
   try {
     std::string key(word);
-    mutex_.lock();
-    try {
-      records_.insert_or_assign(std::move(key), result);
-    } catch (const std::bad_alloc&) {
-      mutex_.unlock();
-      return false;
-    }
-    mutex_.unlock();
+    MutexLock lock(&mutex_);
+    records_.insert_or_assign(std::move(key), result);
     return true;
   } catch (const std::bad_alloc&) {
     return false;

@@ -39,7 +39,9 @@ class SeenWords {
   };
   // Keyed by the word's bytes; the value is the result of the last record.
   std::unordered_map<std::string, int, BytesHash, std::equal_to<>> records_;
-  Mutex mutex_;  // held while the table grows and at teardown
+  // Guards records_ while a record is added (the table may grow) and while
+  // it is cleared at teardown.
+  Mutex mutex_;
 };
 
 // The process-wide memory: created before the driver runs, torn down at

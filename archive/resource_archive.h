@@ -68,6 +68,8 @@ class ResourceArchive {
   std::vector<char> archivePath_;  // NUL-terminated; empty: own executable
   uint32_t directoryOffset_ = 0;
   std::vector<std::unique_ptr<ArchiveEntry>> entries_;
+  // Guards entries_ while the directory adds records and while clear()
+  // empties it; loading an entry's data is not guarded.
   Mutex entriesMutex_;
 };
 

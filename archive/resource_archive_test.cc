@@ -13,6 +13,7 @@
 
 #include "gtest/gtest.h"
 #include "tools/archive_writer.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
@@ -22,8 +23,7 @@ const std::string kDic = "3\nalma\nk\xF6rte/AB\nszilva\n";
 const std::string kHost = "\x7F" "ELF pretend program image";
 
 std::string testPath(const std::string& name) {
-  return ::testing::TempDir() + "resource_archive_test_" +
-         std::to_string(getpid()) + "_" + name;
+  return testTempPath("resource_archive_" + name);
 }
 
 void writeBytes(const std::string& path, const std::string& bytes) {

@@ -1,8 +1,6 @@
 #ifndef LEXORN_ENGINE_CASE_TABLE_H_
 #define LEXORN_ENGINE_CASE_TABLE_H_
 
-// NOTE: public interface used by SpellChecker; keep these signatures.
-
 #include <cstdint>
 
 namespace lexorn {

@@ -56,6 +56,11 @@ class SpellChecker {
   const std::string& encodingName() const { return encodingName_; }
   const CaseTable& caseTable() const { return *caseTable_; }
 
+  // The loaded parts, for queries that explain a verdict and for adding
+  // words of a personal list; nullptr when none was built.
+  AffixRules* affixRules() { return affixRules_.get(); }
+  WordTable* wordTable() { return wordTable_.get(); }
+
  private:
   int lookupCaseForms(const char* cleaned, int length, CaseKind kind, int trailingDots,
                       const WordEntry** result);

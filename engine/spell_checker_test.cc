@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tools/archive_writer.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
@@ -14,7 +15,7 @@ class CheckerFixture {
  public:
   CheckerFixture(const std::string& aff, const std::string& dic) {
     static int serial = 0;
-    path_ = testing::TempDir() + "lexorn_checker_" + std::to_string(serial++);
+    path_ = testTempPath("checker_" + std::to_string(serial++));
     std::string error;
     EXPECT_TRUE(writeArchiveFile(path_, {{"hu.aff", aff}, {"hu.dic", dic}}, &error)) << error;
     checker_ = std::make_unique<SpellChecker>(path_.c_str());

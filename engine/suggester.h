@@ -1,8 +1,6 @@
 #ifndef LEXORN_ENGINE_SUGGESTER_H_
 #define LEXORN_ENGINE_SUGGESTER_H_
 
-// NOTE: public interface used by SpellChecker; keep these signatures.
-
 #include <string>
 #include <vector>
 

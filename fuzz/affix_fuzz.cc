@@ -15,6 +15,7 @@
 
 #include "affix/affix_rules.h"
 #include "dictionary/word_table.h"
+#include "fuzz/fuzz_check.h"
 
 namespace {
 
@@ -57,10 +58,6 @@ WordTable& table() {
   return *instance;
 }
 
-void check(bool condition) {
-  if (!condition) std::abort();
-}
-
 void search(AffixRules& rules, const std::string& word) {
   const char* text = word.c_str();
   const int length = static_cast<int>(word.size());
@@ -89,16 +86,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // What the suggester relies on, whatever the load did.
   if (const AccentPair* accent = rules.getAccentPair()) {
-    check(accent->accented.size() == accent->plain.size());
+    FUZZ_CHECK(accent->accented.size() == accent->plain.size());
   }
   if (const ReplacementPair* rows = rules.getReplacements()) {
     for (int k = 0; k < rules.getReplacementCount(); ++k) {
-      check(!rows[k].from.empty() && !rows[k].to.empty());
+      FUZZ_CHECK(!rows[k].from.empty() && !rows[k].to.empty());
     }
   }
-  check(rules.compoundMin() >= 1 && rules.compoundMin() <= 50);
+  FUZZ_CHECK(rules.compoundMin() >= 1 && rules.compoundMin() <= 50);
   rules.getTry();
-  check(!rules.getEncoding().empty());
+  FUZZ_CHECK(!rules.getEncoding().empty());
 
   for (const char* word : kFixedWords) search(rules, word);
   if (nul != std::string_view::npos) {

@@ -15,6 +15,7 @@
 #include "app/line_reader.h"
 #include "app/seen_words.h"
 #include "engine/spell_checker.h"
+#include "fuzz/fuzz_check.h"
 #include "tools/archive_writer.h"
 
 namespace {
@@ -38,7 +39,10 @@ lexorn::SpellChecker* makeChecker() {
       "PFX B Y 1\n"
       "PFX B 0 meg .\n";
   const char* dic = "6\nalma/AYB\nfa/Y\nk\xE9p/A\nk\xF6rte/AY\ne-mail\nQoX\n";
-  if (!lexorn::writeArchiveFile(path, {{"hu.aff", aff}, {"hu.dic", dic}}, &error)) std::abort();
+  const bool written =
+      lexorn::writeArchiveFile(path, {{"hu.aff", aff}, {"hu.dic", dic}}, &error);
+  if (!written) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
+  FUZZ_CHECK(written);
   auto* checker = new lexorn::SpellChecker(path.c_str());
   std::remove(path.c_str());
   return checker;

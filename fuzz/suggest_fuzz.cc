@@ -18,6 +18,7 @@
 #include "affix/affix_rules.h"
 #include "dictionary/word_table.h"
 #include "engine/suggester.h"
+#include "fuzz/fuzz_check.h"
 #include "util/alloc_hook.h"
 
 namespace {
@@ -104,20 +105,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lexorn::failAllocationsAfter(-1);
 
   if (count == -1) {
-    if (!list.empty()) abort();
+    FUZZ_CHECK(list.empty());
     return 0;
   }
-  if (count < 0 || count > 15 || list.size() != static_cast<size_t>(count)) {
-    abort();
-  }
-  if (word.empty() || word.size() > 99) {
-    if (count != 0) abort();
-  }
+  FUZZ_CHECK(count >= 0 && count <= 15);
+  FUZZ_CHECK(list.size() == static_cast<size_t>(count));
+  if (word.empty() || word.size() > 99) FUZZ_CHECK(count == 0);
   for (const std::string& suggestion : list) {
     // Candidates have at most 100 bytes: a 99-byte word plus one insertion
     // or separator. No REP row here lengthens a word by more than one byte.
-    if (suggestion.empty() || suggestion.size() > 100) abort();
-    if (suggestion.size() > word.size() + 1) abort();
+    FUZZ_CHECK(!suggestion.empty() && suggestion.size() <= 100);
+    FUZZ_CHECK(suggestion.size() <= word.size() + 1);
   }
   return 0;
 }

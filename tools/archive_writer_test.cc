@@ -8,13 +8,13 @@
 
 #include "archive/resource_archive.h"
 #include "gtest/gtest.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
 
 std::string testPath(const std::string& name) {
-  return ::testing::TempDir() + "archive_writer_test_" +
-         std::to_string(getpid()) + "_" + name;
+  return testTempPath("archive_writer_" + name);
 }
 
 std::string le32(uint32_t v) {
