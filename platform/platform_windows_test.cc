@@ -1,9 +1,11 @@
 // The Windows side of the platform layer: names with accents and past 260
 // characters, files that another handle holds open for writing, text read
-// byte for byte, the program's own executable, and what a console shows.
+// byte for byte, files replaced whole, the program's own executable, and
+// what a console shows.
 
 #include <windows.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "gtest/gtest.h"
 #include "platform/own_executable_windows.h"
 #include "platform/read_only_file.h"
+#include "platform/replace_file.h"
 #include "platform/text_file.h"
 #include "platform/wide_text_windows.h"
 
@@ -98,6 +101,44 @@ TEST(WindowsFiles, ReadsAFileThatIsOpenForWriting) {
   EXPECT_EQ(readThroughStdio(name), "abc");
   file.close();
   CloseHandle(writer);
+}
+
+TEST(WindowsFiles, ReplacesAndUpdatesFilesWhole) {
+  const std::wstring folder = tempFolder() + L"\\szavak-ő";
+  ASSERT_TRUE(makeFolder(folder));
+  const std::string path = utf8FromWide(folder + L"\\lista.txt");
+  DeleteFileW((folder + L"\\lista.txt").c_str());  // left by an earlier run
+  std::string content;
+  EXPECT_EQ(readWholeFile(path, &content), ENOENT);
+  EXPECT_EQ(readWholeFile(utf8FromWide(folder), &content), EISDIR);
+
+  // The first save makes the file, later ones replace it.
+  ASSERT_EQ(replaceFile(path, "alma\r\n"), 0);
+  ASSERT_EQ(replaceFile(path, "alma\r\nk\xC3\xB6rte\r\n"), 0);
+  ASSERT_EQ(readWholeFile(path, &content), 0);
+  EXPECT_EQ(content, "alma\r\nk\xC3\xB6rte\r\n");
+
+  int seenError = -1;
+  ASSERT_EQ(updateFile(path,
+                       [&](const std::string& current, int readError, std::string* next) {
+                         seenError = readError;
+                         *next = current + "szilva\r\n";
+                         return 0;
+                       }),
+            0);
+  EXPECT_EQ(seenError, 0);
+  ASSERT_EQ(readWholeFile(path, &content), 0);
+  EXPECT_EQ(content, "alma\r\nk\xC3\xB6rte\r\nszilva\r\n");
+  // An update that gives up leaves the file alone.
+  EXPECT_EQ(updateFile(path, [](const std::string&, int, std::string*) { return EINVAL; }),
+            EINVAL);
+  ASSERT_EQ(readWholeFile(path, &content), 0);
+  EXPECT_EQ(content, "alma\r\nk\xC3\xB6rte\r\nszilva\r\n");
+  // No temporary file is left beside it.
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW((folder + L"\\*.new-*").c_str(), &found);
+  EXPECT_EQ(search, INVALID_HANDLE_VALUE);
+  if (search != INVALID_HANDLE_VALUE) FindClose(search);
 }
 
 TEST(WindowsOwnExecutable, HoldsTheRunningProgram) {
