@@ -6,6 +6,7 @@
 #include "app/explain_mode.h"
 #include "app/pipe_mode.h"
 #include "app/report_mode.h"
+#include "engine/text_conversion.h"
 
 namespace lexorn {
 
@@ -19,12 +20,18 @@ std::unique_ptr<PersonalList> loadPersonalList(SpellChecker& checker, const Opti
     std::fflush(stderr);
     return list;  // empty, and never saved over the file
   }
+  const Charset& charset = *charsetFor(checker.encodingName().c_str());
+  static const Substitutions kNone;
   for (const PersonalEntry& entry : list->entries()) {
     if (!teachPersonalWord(checker, entry)) {
+      std::string word;
+      std::string model;
+      convertWordToUtf8(charset, entry.word.c_str(), kNone, &word);
+      convertWordToUtf8(charset, entry.model.c_str(), kNone, &model);
       std::fprintf(stderr,
-                   "lexorn: warning: personal word list %s: the model of \"%s\" is not a known "
-                   "word; taken without endings\n",
-                   options.personalPath.c_str(), entry.word.c_str());
+                   "lexorn: warning: personal word list %s: \"%s\" is not a known word; \"%s\" "
+                   "is taken without endings\n",
+                   options.personalPath.c_str(), model.c_str(), word.c_str());
     }
   }
   std::fflush(stderr);

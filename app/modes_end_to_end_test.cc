@@ -135,6 +135,12 @@ TEST(ModesEndToEndTest, PersonalListInEveryMode) {
   EXPECT_EQ(run({"--report", text}, "", words.c_str()).status, 0);
   EXPECT_EQ(run({"--explain", "qwek"}, "", words.c_str()).out, "qwek: affixed, stem qwe\n");
 
+  std::string unknownModel = folder() + "/unknown.txt";
+  writeFile(unknownModel, "b\xC3\xA1rsz/sehol\n");
+  EXPECT_EQ(run({text}, "", unknownModel.c_str()).err,
+            "lexorn: warning: personal word list " + unknownModel +
+                ": \"sehol\" is not a known word; \"b\xC3\xA1rsz\" is taken without endings\n");
+
   // A malformed list is said once and left alone; the run goes on.
   std::string broken = folder() + "/broken.txt";
   writeFile(broken, "xyz\nbad word\n");

@@ -115,7 +115,8 @@ void PipeSession::addWord(std::string_view text, bool lowerCase, bool toList,
   }
   if (lowerCase) makeAllLower(judge_.checker().caseTable(), entry.word.data());
   if (!teachPersonalWord(judge_.checker(), entry)) {
-    *errors += "lexorn: warning: \"" + entry.model + "\" is not a known word; \"" + entry.word +
+    *errors += "lexorn: warning: \"" + judge_.textOf(entry.model, true) +
+               "\" is not a known word; \"" + judge_.textOf(entry.word, true) +
                "\" is added without endings\n";
   }
   if (toList && personal_ != nullptr) personal_->add(entry);

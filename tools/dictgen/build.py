@@ -24,7 +24,9 @@ import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
 import hungarian  # noqa: E402
 import irregular  # noqa: E402
+import names  # noqa: E402
 import paradigms  # noqa: E402
+import product_filter  # noqa: E402
 import sources  # noqa: E402
 import technical  # noqa: E402
 import text  # noqa: E402
@@ -226,14 +228,17 @@ def prefix_support(an, evidence):
     return prefixed, superlative, numeral
 
 
-def build_entries(attested, headwords, corpus_words, log=print):
-    """Returns ({word: flags}, registry)."""
+def build_entries(attested, headwords, corpus_words, log=print, trusted_words=None):
+    """Returns ({word: flags}, registry). Words of `trusted_words` (all of
+    the corpus when None) are kept even where they look like slips."""
     registry = flags.Registry()
     rules = registry.rules
     wellformed = [w for w in attested if clean.is_wellformed(w)]
     corpus = {w for w in corpus_words if clean.is_wellformed(w)}
+    trusted = corpus if trusted_words is None else \
+        {w for w in trusted_words if clean.is_wellformed(w)}
     protected = frozenset(w for w in headwords if clean.is_wellformed(w)) | \
-        frozenset(corpus) | irregular.IRREGULAR_FORMS
+        frozenset(trusted) | irregular.IRREGULAR_FORMS
 
     # Evidence: lower-case forms of attested words (all-capitals headings
     # left out) and of the development text, without unaccented copies.
@@ -489,6 +494,9 @@ def build_entries(attested, headwords, corpus_words, log=print):
     foreign_entries(registry, entries, log)
     capitalised_entries(entries, kept)
     abbreviation_entries(entries, wellformed)
+    names.add_names(registry, entries, log)
+    log("names of other language-checking products left out: %d" % len(
+        product_filter.drop_product_names(entries)))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
@@ -860,10 +868,14 @@ def main(argv):
     docs = sources.read_documents()
     dev, _ = sources.split_documents(docs)
     corpus_words, letters = corpus_counts(dev)
+    # The translations of the everyday text have typos: their words are
+    # evidence but, unlike the manuals', do not rescue slips.
+    trusted, _ = corpus_counts([d for d in dev if sources.genre(d[0]) == "manuals"])
     headwords = sources.read_headwords()
     attested = sources.read_attested_words(args.cache)
 
-    entries, registry = build_entries(attested, headwords, corpus_words)
+    entries, registry = build_entries(attested, headwords, corpus_words,
+                                      trusted_words=trusted)
     aff = aff_settings.header_lines(letters)
     aff.insert(aff.index("") , "FORBIDDENWORD " + FORBIDDEN_FLAG)
     aff += registry.rules.lines()

@@ -9,6 +9,7 @@ Sources (Debian packages):
   dict-freedict-hun-eng    Hungarian headwords with English glosses
   manpages-hu              running text (manual pages)
   Hungarian message catalogues under /usr/share/locale/hu/LC_MESSAGES
+  everyday prose of games and educational programs (everyday.py)
 """
 
 import gzip
@@ -17,6 +18,8 @@ import os
 import re
 import struct
 import subprocess
+
+import everyday
 
 TESSDATA_GLOB_DIRS = [
     "/usr/share/tesseract-ocr/5/tessdata",
@@ -231,6 +234,7 @@ def read_documents():
         msgs = read_mo(path)
         docs.append(("mo/" + catalogue + ".mo",
                      "\n".join(message_to_text(m) for m in msgs)))
+    docs.extend(everyday.read_documents(read_mo, message_to_text))
     docs.sort()
     return docs
 
@@ -240,6 +244,12 @@ def is_heldout(name):
     and never read by the dictionary build."""
     digest = hashlib.sha1(name.encode("utf-8")).digest()
     return digest[0] % 5 == 0
+
+
+def genre(name):
+    """The genre of a document: "manuals" for the manual pages and message
+    catalogues, the genre of its source for everyday text."""
+    return everyday.genre(name)
 
 
 def split_documents(docs):

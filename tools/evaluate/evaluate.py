@@ -2,14 +2,19 @@
 """Measures the dictionary with the real lexorn program on held-out text.
 
 Usage: python3 tools/evaluate/evaluate.py --lexorn PATH [--cases N]
-           [--show N] [--json FILE] [--documents heldout|dev]
+           [--show N] [--json FILE] [--documents heldout|dev] [--genre G]
 
 Reports, on the documents that the dictionary build never reads:
   - false alarms per 1000 word tokens (every token that the program
-    reports, counted at each occurrence);
-  - for misspellings made from accepted words of that text (see
-    misspell.py): the detection rate, the rate at which the correct word is
-    among the suggestions, and the rate at which it comes first;
+    reports, counted at each occurrence), for each genre: the manuals
+    (manual pages and message catalogues) and the genres of everyday text,
+    and for all everyday text together;
+  - for misspellings made from accepted words of the manuals and of the
+    everyday text (see misspell.py): the detection rate, the rate at which
+    the correct word is among the suggestions, and the rate at which it
+    comes first;
+  - the same rates for a table of real everyday misspellings
+    (real_misspellings.py);
   - words per second on the text, misspellings per second, and the start-up
     time on an empty file.
 """
@@ -29,6 +34,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "dictgen"))
 sys.path.insert(0, HERE)
 
 import misspell  # noqa: E402
+import real_misspellings  # noqa: E402
 import sources  # noqa: E402
 import text  # noqa: E402
 
@@ -37,6 +43,11 @@ import text  # noqa: E402
 # (letter names in capitals) and keyboard layout names.
 NOT_PROSE = ("man/man7/ascii", "man/man7/iso", "man/man7/latin",
              "mo/xkeyboard-config")
+
+
+MANUALS = "manuals"
+# All genres but the manuals, taken together.
+EVERYDAY = "everyday"
 
 
 def foreign_test(hungarian_words):
@@ -116,17 +127,25 @@ def startup_time(lexorn, tmp, runs=7):
     return statistics.median(times)
 
 
-def false_alarms(lexorn, tmp, docs):
+def run_documents(lexorn, tmp, docs):
+    """Runs the program once on all documents; returns the reported words
+    with their suggestions and the seconds taken."""
     lines = []
     for _, body in docs:
         lines.extend(text.encode(body).split(b"\n"))
-    path = os.path.join(tmp, "heldout.txt")
+    path = os.path.join(tmp, "documents.txt")
     write_file(path, lines)
-    tokens = [text.decode(w) for w in text.driver_words(lines)]
-    reported, elapsed = run(lexorn, path)
+    return run(lexorn, path)
+
+
+def document_tokens(body):
+    return [text.decode(w) for w in text.driver_words(text.encode(body).split(b"\n"))]
+
+
+def false_alarms(tokens, reported, is_foreign):
+    """The false-alarm figures of one group of tokens."""
     counts = collections.Counter(t for t in tokens if t in reported)
     flagged = sum(counts.values())
-    is_foreign = foreign_test(hungarian_words())
     hu_tokens = [t for t in tokens if not is_foreign(t)]
     hu_flagged = sum(1 for t in hu_tokens if t in reported)
     accented = [t for t in tokens if any(ch in "áéíóöőúüű" for ch in t.lower())]
@@ -141,11 +160,9 @@ def false_alarms(lexorn, tmp, docs):
         "tokens": len(tokens),
         "flagged_tokens": flagged,
         "false_alarms_per_1000": 1000.0 * flagged / max(1, len(tokens)),
-        "distinct_flagged": len(reported),
-        "words_per_second": len(tokens) / elapsed,
-        "seconds": elapsed,
+        "distinct_flagged": len(counts),
         "top": counts.most_common(),
-    }, tokens, reported, is_foreign
+    }
 
 
 def hungarian_words():
@@ -204,67 +221,145 @@ def score_misspellings(lexorn, tmp, cases):
     return table, misses, len(cases) / elapsed if elapsed else 0.0
 
 
-def main(argv):
-    ap = argparse.ArgumentParser(description=__doc__,
-                                 formatter_class=argparse.RawDescriptionHelpFormatter)
-    ap.add_argument("--lexorn", required=True, help="the lexorn program to measure")
-    ap.add_argument("--cases", type=int, default=900, help="number of misspellings")
-    ap.add_argument("--seed", type=int, default=5)
-    ap.add_argument("--show", type=int, default=30, help="flagged words and misses to list")
-    ap.add_argument("--json", help="also write the figures to this file")
-    ap.add_argument("--flagged", help="write every flagged word with its count here")
-    ap.add_argument("--documents", choices=("heldout", "dev"), default="heldout",
-                    help="the documents to measure (dev: those the build reads)")
-    args = ap.parse_args(argv)
+def score_real_misspellings(lexorn, tmp):
+    """Runs the table of real misspellings; returns per-kind rates and the
+    misses."""
+    cases = real_misspellings.CASES
+    results = {}
+    for i, batch in enumerate(batches_without_collisions([bad for _, bad, _ in cases])):
+        path = os.path.join(tmp, "real-%d.txt" % i)
+        write_file(path, [text.encode(w) for w in batch])
+        out, _ = run(lexorn, path)
+        for w in batch:
+            results[w] = out.get(w)
+    per_kind = collections.defaultdict(lambda: [0, 0, 0, 0])
+    misses = []
+    for kind, bad, good in cases:
+        sugg = results[bad]
+        for k in (kind, "all"):
+            row = per_kind[k]
+            row[0] += 1
+            if sugg is not None:
+                row[1] += 1
+                row[2] += good in sugg
+                row[3] += bool(sugg) and sugg[0] == good
+        if sugg is None or good not in sugg:
+            misses.append((kind, bad, good, None if sugg is None else sugg[:5]))
+    table = {k: {"cases": v[0], "detected": v[1] / v[0],
+                 "correct_among": v[2] / max(1, v[1]),
+                 "correct_first": v[3] / max(1, v[1])}
+             for k, v in per_kind.items()}
+    return table, misses
 
-    dev, held = sources.split_documents(sources.read_documents())
-    if args.documents == "dev":
-        held = dev
-    held = [(n, t) for n, t in held if not n.startswith(NOT_PROSE)]
-    with tempfile.TemporaryDirectory() as tmp:
-        start = startup_time(args.lexorn, tmp)
-        fa, tokens, reported, is_foreign = false_alarms(args.lexorn, tmp, held)
-        cases = misspelling_cases(tokens, reported, args.cases, args.seed)
-        table, misses, per_second = score_misspellings(args.lexorn, tmp, cases)
 
-    print("%s documents: %d, word tokens: %d" % (
-        "held-out" if args.documents == "heldout" else "development", len(held),
-        fa["tokens"]))
-    print("start-up on an empty file: %.3f s" % start)
-    print("false alarms: %.1f per 1000 tokens (%d tokens, %d distinct words)" % (
-        fa["false_alarms_per_1000"], fa["flagged_tokens"], fa["distinct_flagged"]))
-    print("  Hungarian tokens only (no single letters, abbreviations, command"
-          " names, English words):"
-          " %.1f per 1000 (%d of %d tokens)" % (
-              fa["hungarian_false_alarms_per_1000"], fa["hungarian_flagged"],
-              fa["hungarian_tokens"]))
-    print("  tokens with an accented letter (surely Hungarian): %.1f per 1000"
-          " (%d of %d tokens)" % (fa["accented_false_alarms_per_1000"],
-                                 fa["accented_flagged"], fa["accented_tokens"]))
-    print("words per second (held-out text): %.0f" % fa["words_per_second"])
-    print("misspellings per second (with suggestions): %.1f" % per_second)
-    print("%-18s %6s %9s %9s %9s" % ("error", "cases", "detected", "among", "first"))
+def print_rates(title, table):
+    print("%-18s %6s %9s %9s %9s" % (title, "cases", "detected", "among", "first"))
     for kind in sorted(table, key=lambda k: (k == "all", k)):
         r = table[kind]
         print("%-18s %6d %8.1f%% %8.1f%% %8.1f%%" % (
             kind, r["cases"], 100 * r["detected"], 100 * r["correct_among"],
             100 * r["correct_first"]))
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__,
+                                 formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument("--lexorn", required=True, help="the lexorn program to measure")
+    ap.add_argument("--cases", type=int, default=900,
+                    help="number of misspellings for the manuals and for everyday text")
+    ap.add_argument("--seed", type=int, default=5)
+    ap.add_argument("--show", type=int, default=30, help="flagged words and misses to list")
+    ap.add_argument("--json", help="also write the figures to this file")
+    ap.add_argument("--flagged", help="write every flagged word with its count and genres here")
+    ap.add_argument("--documents", choices=("heldout", "held-out", "dev"), default="heldout",
+                    help="the documents to measure (dev: those the build reads)")
+    ap.add_argument("--genre", action="append",
+                    help="measure only this genre (repeatable; 'everyday' for all but the manuals)")
+    args = ap.parse_args(argv)
+
+    dev, held = sources.split_documents(sources.read_documents())
+    docs = dev if args.documents == "dev" else held
+    docs = [(n, t) for n, t in docs if not n.startswith(NOT_PROSE)]
+    if args.genre:
+        docs = [(n, t) for n, t in docs
+                if sources.genre(n) in args.genre
+                or ("everyday" in args.genre and sources.genre(n) != MANUALS)]
+    by_genre = collections.defaultdict(list)
+    for n, t in docs:
+        by_genre[sources.genre(n)].append(t)
+    genres = sorted(by_genre, key=lambda g: (g != MANUALS, g))
+    is_foreign = foreign_test(hungarian_words())
+    with tempfile.TemporaryDirectory() as tmp:
+        start = startup_time(args.lexorn, tmp)
+        reported, elapsed = run_documents(args.lexorn, tmp, docs)
+        tokens = {g: [t for body in by_genre[g] for t in document_tokens(body)]
+                  for g in genres}
+        groups = [g for g in (MANUALS, EVERYDAY) if g in genres or
+                  (g == EVERYDAY and any(x != MANUALS for x in genres))]
+        group_tokens = {MANUALS: tokens.get(MANUALS, []),
+                        EVERYDAY: [t for g in genres if g != MANUALS for t in tokens[g]]}
+        fa = {g: false_alarms(tokens[g], reported, is_foreign) for g in genres}
+        if EVERYDAY in groups:
+            fa[EVERYDAY] = false_alarms(group_tokens[EVERYDAY], reported, is_foreign)
+        synthetic, misses, per_second = {}, {}, 0.0
+        for g in groups:
+            cases = misspelling_cases(group_tokens[g], reported, args.cases, args.seed)
+            synthetic[g], misses[g], per_second = score_misspellings(args.lexorn, tmp, cases)
+        real, real_misses = score_real_misspellings(args.lexorn, tmp)
+
+    all_tokens = sum(len(v) for v in tokens.values())
+    print("%s documents: %d, word tokens: %d" % (
+        "development" if args.documents == "dev" else "held-out", len(docs), all_tokens))
+    print("start-up on an empty file: %.3f s" % start)
+    print("words per second: %.0f" % (all_tokens / elapsed))
+    print("misspellings per second (with suggestions): %.1f" % per_second)
+    print("\nfalse alarms per 1000 tokens (all tokens; Hungarian tokens only, without"
+          " single letters,\nabbreviations, command names and English words;"
+          " tokens with an accented letter):")
+    print("%-14s %5s %8s %7s %7s %9s" % ("genre", "docs", "tokens", "all", "Hung.", "accented"))
+    for g in genres + ([EVERYDAY] if EVERYDAY in fa else []):
+        r = fa[g]
+        ndocs = len(by_genre[g]) if g in by_genre else sum(
+            len(by_genre[x]) for x in genres if x != MANUALS)
+        print("%-14s %5d %8d %7.1f %7.1f %9.1f" % (
+            g, ndocs, r["tokens"], r["false_alarms_per_1000"],
+            r["hungarian_false_alarms_per_1000"], r["accented_false_alarms_per_1000"]))
+    for g in groups:
+        print()
+        print_rates("misspelt (%s)" % g, synthetic[g])
+    print()
+    print_rates("real misspellings", real)
     if args.show:
-        print("\nmost frequent flagged words:")
-        print(", ".join("%s (%d)" % wc for wc in fa["top"][:args.show]))
-        print("\nmisses (kind, misspelling, correct, suggestions):")
-        for m in misses[:args.show]:
+        for g in genres:
+            print("\nmost frequent flagged words (%s):" % g)
+            print(", ".join("%s (%d)" % wc for wc in fa[g]["top"][:args.show]))
+        for g in groups:
+            print("\nmisses of the made misspellings (%s; kind, misspelling, correct,"
+                  " suggestions):" % g)
+            for m in misses[g][:args.show]:
+                print("  %s: %s -> %s  %s" % m)
+        print("\nreal misspellings missed or without the correct suggestion:")
+        for m in real_misses:
             print("  %s: %s -> %s  %s" % m)
     if args.flagged:
         with open(args.flagged, "w", encoding="utf-8") as f:
-            for w, n in fa["top"]:
-                f.write("%d\t%s\t%s\t%s\n" % (n, w, "foreign" if is_foreign(w) else "",
-                                              ", ".join(reported[w][:5])))
+            total = collections.Counter()
+            per = collections.defaultdict(collections.Counter)
+            for g in genres:
+                for w, n in fa[g]["top"]:
+                    total[w] += n
+                    per[w][g] = n
+            for w, n in total.most_common():
+                f.write("%d\t%s\t%s\t%s\t%s\n" % (
+                    n, w, ",".join("%s:%d" % gc for gc in sorted(per[w].items())),
+                    "foreign" if is_foreign(w) else "", ", ".join(reported[w][:5])))
     if args.json:
         with open(args.json, "w", encoding="utf-8") as f:
-            json.dump({"startup_seconds": start, "false_alarms": {
-                k: v for k, v in fa.items() if k != "top"},
-                "misspellings": table}, f, indent=1, ensure_ascii=False)
+            json.dump({"startup_seconds": start,
+                       "false_alarms": {g: {k: v for k, v in r.items() if k != "top"}
+                                        for g, r in fa.items()},
+                       "misspellings": synthetic, "real_misspellings": real},
+                      f, indent=1, ensure_ascii=False)
     return 0
 
 

@@ -1,0 +1,463 @@
+"""Proper names with their Hungarian endings: places (places.py), the
+countries of the world, given names, surnames and well-known people, and
+peoples.
+
+A place takes the case endings with either the inner local cases
+(Győrben, Győrbe, Győrből) or the surface ones (Szegeden, Szegedre,
+Szegedről), through blocks of its own; a person takes every case
+(Széchenyiben, Petőfire). Both take the accusative that the shape of the
+name calls for (Budapestet, Győrt, Paksot), stand as the first part of a
+hyphenated compound (Munkácsy-kiállítás, Balaton-part) and, for places,
+give a lower-case -i adjective with its endings (egri, budapestiek,
+bátaszékieket).
+
+Names are capitalised, and a capitalised word of the list matches only
+capitalised text, so a name hides no slip of a lower-case word. The -i
+adjectives are lower-case: one that is a usual slip away from a word of
+the common vocabulary is left out.
+
+Sources: places.py and the lists below, written from knowledge of
+Hungarian geography and names; the given names of the name-day calendar of
+the npm package nevnap (nevnap_names.txt, MIT licence, nevnap_LICENSE);
+the Hungarian country names of the Debian package iso-codes.
+"""
+
+import gettext
+import json
+import os
+import sys
+
+import analyser
+import clean
+import flags
+import hungarian
+import paradigms
+import places
+import text
+import units
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ISO_JSON = "/usr/share/iso-codes/json/iso_3166-1.json"
+ISO_MO = "/usr/share/locale/hu/LC_MESSAGES/iso_3166-1.mo"
+NEVNAP_FILE = os.path.join(HERE, "nevnap_names.txt")
+
+# The flags of the name blocks, one byte each, outside the flags of
+# flags.py: every case but the surface local ones (-n, -ra, -ról), and every
+# case but the inner local ones (-ban, -ba, -ból), by harmony.
+INNER_FLAGS = {"B": "<", "F": ">", "R": "$"}
+SURFACE_FLAGS = {"B": "|", "F": "{", "R": "}"}
+
+_M = paradigms.m
+_INNER_CASES = [_M("bAn"), _M("bA"), _M("bÓl")]
+_SURFACE_CASES = [_M("n", "On"), _M("rA"), _M("rÓl")]
+_OTHER_CASES = [_M("nÁl"), _M("tÓl"), _M("nAk"), _M("hOz"), _M("ig"), _M("ért"),
+                _M("=Al"), _M("=Á"), _M("ként", lengthens=False), _M("é")]
+
+# Well-known Hungarians, by surname (and a few given names that stand alone:
+# kings, chieftains), and common surnames that the list of
+# foreign_vocabulary.py lacks.
+PEOPLE = """
+Kossuth Széchenyi Petőfi Munkácsy Semmelweis Deák Batthyány Wesselényi
+Eötvös Kölcsey Vörösmarty Jókai Madách Mikszáth Gárdonyi Móricz Ady
+Babits Kosztolányi Karinthy Krúdy Radnóti Illyés Márai Örkény Weöres
+Pilinszky Nemes Esterházy Nádas Krasznahorkai Kányádi Csoóri Sütő Nyírő
+Zrínyi Balassi Csokonai Berzsenyi Kazinczy Kisfaludy Bessenyei Batsányi
+Fazekas Táncsics Görgey Görgei Damjanich Klapka Bem Rákóczi Thököly Bocskai
+Bethlen Hunyadi Dobó Tinódi Apáczai Pázmány Mindszenty Teleki Tisza Horthy
+Rákosi Kádár Antall Göncz Mádl Sólyom Áder Novák Sulyok Gyurcsány Bajnai
+Medgyessy Horn Orbán Andrássy Apponyi Wekerle Bánffy Szapáry Kállay
+Bartók Kodály Liszt Erkel Lehár Kálmán Dohnányi Weiner Ligeti Kurtág
+Doráti Solti Fischer Ránki Kocsis Schiff Csontváry Mednyánszky Szinyei
+Rippl-Rónai Ferenczy Izsó Stróbl Vasarely Moholy-Nagy Kassák Egry Derkovits
+Czóbel Barcsay Ybl Steindl Lechner Hauszmann Makovecz Feszl Pollack Hild
+Bolyai Jedlik Irinyi Bláthy Zipernowsky Kandó Puskás Neumann Teller
+Szilárd Wigner Kármán Bárány Szent-Györgyi Hevesy Selye Lénárd Zsigmondy
+Harsányi Karikó Krausz Jendrassik Bánki Petzval Rubik Erdős Lovász Riesz
+Pólya Szegő Rényi Turán Fejér Kőnig Haar Gábor Bíró Galamb Csonka
+Hidegkuti Kocsis Bozsik Grosics Albert Papp Balczó Gyarmati Egerszegi
+Hosszú Darnyi Kásás Milák Szoboszlai Gulácsi Hajós Gerevich Kárpáti
+Széchényi Vámbéry Kőrösi Csoma Herman Xántus Teleki Almásy Nobel
+Árpád Álmos Előd Ond Kond Tas Huba Töhötöm Lehel Bulcsú Koppány Taksony
+Könyves Salamon Ulászló Szapolyai Habsburg Anjou Jagelló Luxemburgi
+Hajnóczy Martinovics Mária Terézia Sisi Ferenc
+Bozsó Balogh Barna Bárány Benedek Berényi Borbély Csikós Csiszár Fábián
+Fekete Fenyő Fenyvesi Földes Gombos Gulyás Győrfi Hajdu Hegedűs Herczeg
+Horváth Hosszú Jakab Jávor Kaszás Kelemen Keszler Kiss Kocsis Kollár Kónya
+Kovács Kozma Lakatos Lengyel Lovas Magyar Makai Marton Mészáros Mohácsi
+Nagy Nyitrai Oláh Orosz Pap Pásztor Pálinkás Pintér Rácz Sárközi Simon
+Sipos Somogyi Szabó Szalai Szekeres Szénási Szilágyi Szűts Takács Tamás
+Tóth Török Ungvári Vadász Varga Vass Veres Vida Vincze Virág Vörös Zámbó
+Dankó Dózsa Toldi Bánk Szondi Jurisics Kinizsi Lenkey Bercsényi Vak
+Rozgonyi Garai Cillei Laborfalvi Jászai Blaha Déryné Latabár Karády Jávor
+Törőcsik Sinkovits Latinovits Darvas Mensáros Gábor Bessenyei Ruttkai
+""".split()
+
+# People of the world known by a Hungarian spelling or one read as
+# written (Sztálinnal, Einsteint), and names read otherwise, which take the
+# hyphenated endings (Shakespeare-nek, Faraday-kalicka).
+WORLD_PEOPLE = """
+Sztálin Lenin Napóleon Marx Engels Hitler Mussolini Churchill Roosevelt
+Caesar Krisztus Jézus Mózes Ábrahám Mohamed Buddha Allah Mozart Beethoven
+Haydn Schubert Chopin Verdi Wagner Goethe Schiller Dante Homérosz Platón
+Arisztotelész Szókratész Newton Einstein Darwin Galilei Kopernikusz Kepler
+Picasso Leonardo Michelangelo Raffaello Rembrandt Dürer Putyin Zelenszkij
+Merkel Lincoln
+""".split()
+WORLD_PEOPLE_HYPHENATED = """
+Shakespeare Faraday Lorentz Erlenmeyer Pasteur Curie Bach Kennedy Trump
+Biden Obama Macron Washington Voltaire Rousseau Descartes Nietzsche
+""".split()
+
+# Peoples and languages, in lower case, as nouns and adjectives with the
+# -ul/-ül adverb of the language (szlovákul, németül).
+PEOPLES = """
+magyar német osztrák szlovák román szerb horvát szlovén ukrán ruszin cseh
+lengyel orosz olasz spanyol portugál francia angol skót ír walesi brit
+holland belga flamand vallon luxemburgi svájci dán svéd norvég finn izlandi
+észt lett litván görög török bolgár albán macedón bosnyák montenegrói
+koszovói moldáv fehérorosz belarusz grúz örmény azeri kazah üzbég türkmén
+kirgiz tádzsik mongol kínai japán koreai vietnami thai indiai pakisztáni
+afgán iráni iraki szíriai izraeli palesztin libanoni jordán szaúdi
+egyiptomi líbiai tunéziai algériai marokkói nigériai etióp kenyai
+amerikai kanadai mexikói brazil argentin chilei perui kolumbiai venezuelai
+kubai ausztrál indonéz maláj filippínó zsidó cigány roma székely csángó
+sváb szász tót kun jász palóc matyó hun avar kelta római latin germán szláv
+arab perzsa héber tatár kozák baszk katalán eszkimó inuit indián
+""".split()
+
+
+def _name_case_blocks(registry):
+    for h in paradigms.HARMONIES:
+        for flag, local in ((INNER_FLAGS[h], _INNER_CASES),
+                            (SURFACE_FLAGS[h], _SURFACE_CASES)):
+            seqs = [[c] for c in _OTHER_CASES + local]
+            rules = paradigms.rules_for(
+                seqs, lambda s, h=h: paradigms._noun_rows(
+                    True, True, paradigms._starts_with_doubling(s), h), h)
+            # Throughout the place (Európa-szerte, Magyarország-szerte).
+            rules.append(("", "-szerte", "."))
+            registry.rules.add_block("SFX", flag, True, rules)
+
+
+def harmonies(name):
+    """The harmonies of a name's endings, decided by its last part: a final
+    i or í passes the choice to the vowel before it, without rounding
+    (Petőfihez, Tamásiban); an é after a back vowel goes either way (Athénban,
+    Athénben, Bátaszéken)."""
+    last = name.lower().split("-")[-1]
+    vowels = [ch for ch in last if ch in hungarian.VOWELS]
+    if vowels and vowels[-1] in "ií":
+        before = [ch for ch in vowels if ch not in "ií"]
+        return (hungarian.BACK_HARMONY,) if before and before[-1] in hungarian.BACK \
+            else (hungarian.FRONT_HARMONY,)
+    rest = [ch for ch in vowels if ch not in "ií"]
+    if rest and rest[-1] == "é":
+        before = [ch for ch in rest if ch != "é"]
+        if before and before[-1] in hungarian.BACK:
+            return (hungarian.BACK_HARMONY, hungarian.FRONT_HARMONY)
+    h = hungarian.stem_harmonies(last)
+    return (h[-1],)
+
+
+_LINK = {"B": "o", "F": "e", "R": "ö"}
+_PLAIN_ACCUSATIVE = ("l", "r", "n", "j", "ly", "ny", "s", "sz", "z", "zs")
+
+
+def accusative_flags(registry, name, hs):
+    """-t after a vowel, and after a sonorant or sibilant that follows a
+    vowel or doubles (Győrt, Tihanyt, Kiskunhalast); the linking vowel
+    after other consonants and clusters (Budapestet, Paksot, Budaörsöt)."""
+    shape = name.lower().split("-")[-1]
+    if name in places.PLURALS or name.split("-")[-1] in places.PLURALS:
+        return "".join(registry.flag_of["acc-" + ("a" if h == "B" else "e")] for h in hs)
+    if hungarian.ends_in_vowel(shape):
+        return registry.flag_of["acc-t"]
+    cons, doubled = hungarian.final_consonant(shape)
+    before = shape[:len(shape) - len(cons)]
+    if cons in _PLAIN_ACCUSATIVE and (doubled or hungarian.ends_in_vowel(before)):
+        return registry.flag_of["acc-t"]
+    return "".join(registry.flag_of["acc-" + _LINK[h]] for h in hs)
+
+
+def i_adjective(name):
+    """The lower-case -i adjective of a place (egri, nyíregyházi, tatai)."""
+    if name in places.ADJECTIVES:
+        return places.ADJECTIVES[name]
+    head, _, last = name.rpartition("-")
+    if head and last in places.ADJECTIVES:
+        adj = places.ADJECTIVES[last]
+        return adj and head.lower() + "-" + adj
+    low = name.lower()
+    if low.endswith(("háza", "halma", "falva", "vására")):
+        return low[:-1] + "i"
+    if low.endswith(("i", "í")):
+        return low
+    return low + "i"
+
+
+def iso_countries(json_path=ISO_JSON, mo_path=ISO_MO):
+    """The Hungarian names of the countries (their short and common names),
+    in file order; [] when the package is not installed."""
+    if not (os.path.exists(json_path) and os.path.exists(mo_path)):
+        return []
+    with open(mo_path, "rb") as f:
+        catalogue = gettext.GNUTranslations(f)
+    with open(json_path, encoding="utf-8") as f:
+        rows = json.load(f)["3166-1"]
+    out = []
+    for row in rows:
+        for key in ("name", "common_name"):
+            if key in row:
+                hu = catalogue.gettext(row[key])
+                if hu != row[key] or key == "name":
+                    out.append(hu)
+    return out
+
+
+def read_nevnap(path=NEVNAP_FILE):
+    with open(path, encoding="utf-8") as f:
+        return [line.strip() for line in f if line.strip() and not line.startswith("#")]
+
+
+def extract_nevnap(json_path):
+    """The names of the calendar file of the nevnap package
+    (dist/namedays.json: months of days of comma-separated names)."""
+    with open(json_path, encoding="utf-8") as f:
+        months = json.load(f)
+    return sorted({n.strip() for month in months for day in month
+                   for n in day.split(",") if n.strip()})
+
+
+def _add(entries, word, extra):
+    old = entries.get(word, "")
+    entries[word] = old + "".join(x for x in extra if x not in old)
+
+
+class _Adder:
+    """Adds names to the entries, with the slip test for lower-case words."""
+
+    def __init__(self, registry, entries):
+        self.registry = registry
+        self.entries = entries
+        self.an = analyser.Analyser(registry.rules, dict(entries), "!")
+        self.added = 0
+        self.left_out = []
+
+    def known(self, word):
+        return self.an.derives(word)
+
+    def near_known(self, word):
+        """True when `word` is one usual slip from a known word, or that
+        word with a letter dropped (sajói for sajtói), or, for a short word,
+        with a letter replaced."""
+        variants = clean.near_spellings(word)
+        for i in range(len(word) + 1):
+            for ch in text.HUNGARIAN_LETTERS:
+                variants.add(word[:i] + ch + word[i:])
+                if len(word) <= 4 and i < len(word):
+                    variants.add(word[:i] + ch + word[i + 1:])
+        variants.discard(word)
+        return any(self.an.derives(v) for v in variants)
+
+    def place(self, name, inner, surface):
+        hs = harmonies(name)
+        fl = "".join((INNER_FLAGS[h] if inner else "") + (SURFACE_FLAGS[h] if surface else "")
+                     for h in hs)
+        fl += accusative_flags(self.registry, name, hs)
+        if len(name) >= 4:
+            fl += flags.COMPOUND_FIRST_FLAG
+        if clean.looks_foreign(name.lower()):
+            fl += flags.HYPHENATED_FLAG  # Marseille-ben, Bordeaux-ban
+        self.put(name, fl)
+        if name.endswith("-tó"):
+            # The lake's stem before -on and -at (Velencei-tavon).
+            for ending in ("tavon", "tavat"):
+                self.entries.setdefault(name[:-2] + ending, "")
+        adj = i_adjective(name)
+        if adj:
+            self.adjective(adj)
+
+    def put(self, name, fl):
+        if name in places.DROPPING:
+            # Written out: the vowel-initial endings take the short stem.
+            stem = places.DROPPING[name]
+            for form in self.registry.rules.expand(name, fl):
+                rest = form[len(name):]
+                if rest and rest[0] in hungarian.VOWELS:
+                    form = stem + rest
+                self.entries.setdefault(form, "")
+            self.added += 1
+            return
+        _add(self.entries, name, fl)
+        self.added += 1
+
+    def adjective(self, adj):
+        """The -i adjective with its cases, accusative and plural
+        (budapestinek, budapestit, budapestiek)."""
+        own = self.entries.get(adj)
+        if own is not None and own.startswith("!"):
+            return
+        # A word already accepted (pápai, made from pápa) gains the endings;
+        # a new one must be no slip of a known word.
+        if own is None and not self.known(adj) and self.near_known(adj):
+            self.left_out.append(adj)
+            return
+        hs = harmonies(adj)
+        fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
+        fl += self.registry.flag_of["acc-t"]
+        fl += "".join(self.registry.flag_of["plural2-" + ("B" if h == "B" else "F")]
+                      for h in hs)
+        _add(self.entries, adj, fl)
+        self.added += 1
+
+    def person(self, name):
+        """Every case, the accusative and the plural. A final y read as i
+        (Munkácsy, Kölcsey) takes the endings of i, written out; old
+        spellings with a letter pair (Kossuth, Madách, Babits, Móricz)
+        double the sound before -val and -vá (Kossuthtal)."""
+        low = name.lower()
+        if self.entries.get(low) is not None and not self.entries[low].startswith("!"):
+            return  # a common word: its capitalised forms are accepted
+        y_as_i = low.endswith("y") and (low[-2] not in "lngt" or name in _Y_AFTER_DIGRAPH)
+        shape = low[:-1] + "i" if y_as_i else _modern_shape(low)
+        hs = harmonies(shape)
+        fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
+        fl += accusative_flags(self.registry, shape, hs)
+        fl += "".join(self.registry.flag_of["plural-" + _LINK[h]] for h in hs)
+        if y_as_i:
+            stem = name[:-1] + "i"
+            for form in self.registry.rules.expand(stem, fl):
+                self.entries.setdefault(name[:-1] + "y" + form[len(stem):], "")
+            _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
+            self.added += 1
+            return
+        _add(self.entries, name, fl + (flags.COMPOUND_FIRST_FLAG if len(name) >= 4 else ""))
+        sound = _OLD_SPELLINGS.get(low[-2:])
+        if sound:
+            back = hs[0] == hungarian.BACK_HARMONY
+            for ending in ("al", "á") if back else ("el", "é"):
+                self.entries.setdefault(name + sound + ending, "")
+        self.added += 1
+
+    def people_word(self, word):
+        """A people or language in lower case: its cases, accusative,
+        plural and -ul/-ül adverb, unless the word has case endings
+        already, is a verb too (ír) or is a slip of a known word."""
+        have = {self.registry.variant_of[x].family for x in self.entries.get(word, "")
+                if x in self.registry.variant_of}
+        if "case" in have or not have.isdisjoint(flags.VERB_FAMILIES) or \
+                (not self.known(word) and self.near_known(word)):
+            return
+        hs = harmonies(word)
+        fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
+        fl += accusative_flags(self.registry, word, hs)
+        if hungarian.ends_in_vowel(word):
+            fl += "".join(self.registry.flag_of["plural-" + _LINK[h]] for h in hs)
+            if word.endswith(("i", "ó", "ő")):
+                fl += "".join(self.registry.flag_of["plural2-" + ("B" if h == "B" else "F")]
+                              for h in hs)
+        else:
+            fl += "".join(self.registry.flag_of["plural-" + _LINK[h]] for h in hs)
+            fl += self.registry.flag_of["adv-" + ("ul" if hs[0] == "B" else "ül")]
+        _add(self.entries, word, fl)
+        self.added += 1
+
+
+# Names whose final y follows t, g, l or n but is read as i (Vörösmarty).
+_Y_AFTER_DIGRAPH = frozenset(["Vörösmarty"])
+_OLD_SPELLINGS = {"th": "t", "gh": "g", "cz": "c", "ch": "cs", "ts": "cs"}
+
+
+def _modern_shape(low):
+    sound = _OLD_SPELLINGS.get(low[-2:])
+    return low[:-2] + sound if sound else low
+
+
+def _compass_names():
+    out = []
+    for base in places.COMPASS_BASES:
+        for point in places.COMPASS:
+            out.append((point + "-" + base, base))
+    for name in ("Közel-Kelet", "Távol-Kelet", "Latin-Amerika", "Kis-Ázsia",
+                 "Nagy-Britannia", "Kis-Balaton", "Kelet-Közép-Európa",
+                 "Közép-Kelet-Európa"):
+        out.append((name, name.split("-")[-1]))
+    return out
+
+
+_LETTERS = frozenset("abcdefghijklmnopqrstuvwxyzáéíóöőúüű-")
+
+
+def _is_name(token):
+    """A capitalised word of the letters of Hungarian and English."""
+    return token[:1].isupper() and all(ch in _LETTERS for ch in token.lower())
+
+
+def add_names(registry, entries, log=print):
+    """Adds the name blocks to the rule set and the names, their -i
+    adjectives, the peoples and the units and abbreviations (units.py) to
+    the entries."""
+    _name_case_blocks(registry)
+    add = _Adder(registry, entries)
+    local = {}
+
+    def place(names, inner, surface):
+        for n in names:
+            old = local.get(n, (False, False))
+            local[n] = (old[0] or inner, old[1] or surface)
+
+    place(places.HU_SURFACE + places.REGIONS_SURFACE + places.MOUNTAINS_SURFACE +
+          places.PLANETS +
+          places.ABROAD_SURFACE + places.COUNTRIES_SURFACE, False, True)
+    place(places.HU_INNER + places.COUNTIES + places.REGIONS_INNER +
+          places.MOUNTAINS_INNER + places.ABROAD_INNER, True, False)
+    place(places.HU_BOTH + places.WATERS + places.ABROAD_BOTH, True, True)
+    n_countries = 0
+    for country in iso_countries():
+        if " " in country or "," in country or "(" in country:
+            # Names of several words: their capitalised words stand alone
+            # (Costa Rica, Sierra Leone); islands ending in -szigetek
+            # start a compound (Fülöp-szigeteken).
+            for token in country.replace(",", " ").replace("(", " ").replace(")", " ").split():
+                if _is_name(token) and not add.known(token.lower()) and \
+                        token not in local and len(token) >= 3:
+                    _add(entries, token, flags.HYPHENATED_FLAG)
+            continue
+        if country.endswith(("-szigetek", "-sziget")) and _is_name(country):
+            first = country.rsplit("-", 1)[0]
+            _add(entries, first, flags.COMPOUND_FIRST_FLAG)
+            add.adjective(country.lower() + "i")
+            continue
+        if _is_name(country) and country not in local:
+            local[country] = (True, False)
+            n_countries += 1
+    for name, base in _compass_names():
+        if base in local and name not in local:
+            local[name] = local[base]
+    for name in sorted(local):
+        inner, surface = local[name]
+        add.place(name, inner, surface)
+    for form in places.OLD_LOCATIVES:
+        entries.setdefault(form, "")
+    n_places = add.added
+    given = set(read_nevnap())
+    # A name that is a place too (Szabolcs, Gyula) takes every case as a
+    # person (Szabolcsra gondolt).
+    for name in sorted(given | set(PEOPLE) | set(WORLD_PEOPLE)):
+        add.person(name)
+    for name in WORLD_PEOPLE_HYPHENATED:
+        _add(entries, name, flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG)
+    n_people = add.added - n_places
+    for word in PEOPLES:
+        add.people_word(word)
+    n_units = units.add_units(registry, entries)
+    log("names: %d places and -i adjectives (%d countries), %d people, %d units "
+        "and abbreviations" % (n_places, n_countries, n_people, n_units))
+    log("-i adjectives left out as slips of other words: %d (%s)" % (
+        len(add.left_out), " ".join(add.left_out)))
+
+
+if __name__ == "__main__":
+    # Prints the names of a nevnap calendar file, for nevnap_names.txt.
+    for n in extract_nevnap(sys.argv[1]):
+        print(n)

@@ -1,0 +1,276 @@
+"""Place names: Hungarian settlements, counties, regions, mountains and
+waters, places abroad with Hungarian names, and the cities and continents
+of the world. Written from knowledge of Hungarian geography; countries
+come from the Hungarian translations of the iso-codes package (see
+names.py).
+
+A place takes the inner local cases (-ban/-ben, -ba/-be, -ból/-ből:
+Győrben) or the surface ones (-on/-en/-ön, -ra/-re, -ról/-ről: Szegeden);
+usage decides, not the shape, so each name is listed in its group. Waters
+and some names take both (a Dunán, a Dunában).
+"""
+
+# Settlements and quarters of Budapest with -on/-en/-ön (Szegeden).
+HU_SURFACE = """
+Budapest Pest Buda Óbuda Újpest Kispest Csepel Pesterzsébet Rákospalota
+Pestszentlőrinc Pestszentimre Soroksár Budafok  Rákoskeresztúr
+Rákosliget Rákosmente Rákoshegy Rákosszentmihály Rákoscsaba Rákoskert
+Sashalom Mátyásföld Cinkota Árpádföld Zugló Angyalföld Kelenföld Lágymányos
+Gellérthegy Sasad Gazdagrét Őrmező Albertfalva  Rózsadomb Pasarét
+Csillaghegy Békásmegyer Pesthidegkút Kőbánya Káposztásmegyer Újpalota
+Rákosfalva Herminamező Svábhegy Margitsziget Vérmező Kőbánya-Kispest
+Pestújhely Újmegyer Havanna-lakótelep Wekerletelep  Csillagtelep
+Szeged Miskolc Nyíregyháza Kecskemét Székesfehérvár Szombathely Szolnok
+Tatabánya Kaposvár Békéscsaba Zalaegerszeg Nagykanizsa Hódmezővásárhely
+Érd Baja Szekszárd Pécs Tata Dorog Ajka Várpalota Balatonfüred Keszthely
+Hévíz Siófok Paks Dombóvár Mohács Szigetvár Komló Siklós Kalocsa Kiskunhalas
+Kiskunfélegyháza Kiskőrös Szentes Makó Csongrád Gyula Orosháza Békés
+Szarvas Mezőtúr Karcag Törökszentmiklós Gyöngyös Heves Mezőkövesd Ózd
+Kazincbarcika Sárospatak Sátoraljaújhely Mátészalka Kisvárda Fehérgyarmat
+Hajdúszoboszló Hajdúnánás Balassagyarmat Pásztó Bátonyterenye
+Mosonmagyaróvár Csorna Kapuvár Kőszeg Sárvár Körmend Celldömölk
+Szentgotthárd Zalaszentgrót Letenye Tapolca Sümeg Zirc Pápa Enying
+Sárbogárd Dunaföldvár Bonyhád Tolna Bátaszék Barcs Nagyatád Csurgó Fonyód
+Balatonboglár Balatonlelle Balatonföldvár Szigetszentmiklós Dunakeszi
+Gödöllő Vác Szentendre Budaörs Cegléd Nagykőrös Monor Dabas Gyál
+Százhalombatta Veresegyház Vecsés Pilisvörösvár Budakeszi Szob Nagymaros
+Visegrád Polgár Tiszafüred Kisújszállás Túrkeve Kiskunmajsa Jánoshalma
+Kecel Kunszentmiklós Lajosmizse Tiszakécske Izsák Solt Soltvadkert Hajós
+Bácsalmás Mórahalom Kistelek Sándorfalva Mindszent Algyő Mezőhegyes
+Battonya Mezőkovácsháza Sarkad Szeghalom Vésztő Füzesgyarmat Dévaványa
+Gyomaendrőd Tótkomlós Kondoros Elek Szerencs Sajószentpéter Putnok Encs
+Szikszó Mezőcsát Nyékládháza Felsőzsolca Cigánd Gönc Abaújszántó Rudabánya
+Pétervására Bélapátfalva Rétság Martfű Jászárokszállás Jászfényszaru
+Újszász Tiszaföldvár Újfehértó Baktalórántháza Tiszalök Derecske Kaba
+Nádudvar Pannonhalma Fertőd Vasvár Bük Csepreg Herend Balatonkenese Mór
+Bicske Velence Martonvásár Kisbér Bábolna Ács Pécsvárad Szentlőrinc Tab
+Pomáz Gyömrő Üllő Pécel Nagykáta Ócsa Albertirsa Tököl Szigethalom
+Halásztelek Kistarcsa Kerepes Maglód Isaszeg Aszód Tura Piliscsaba Solymár
+Budakalász Verőce Sződliget Göd Fót Törökbálint Biatorbágy Diósd Sóskút Páty
+Zsámbék  Kiskunlacháza Ráckeve Dömsöd Dunavecse Szabadszállás
+Kerekegyháza Tompa   Lillafüred Szilvásvárad Dobogókő
+Galyatető Mátrafüred Mátraháza Parád Noszvaj Bogács Egerszalók Tokaj
+ Orfű Abádszalók Kunhegyes Fegyvernek Kenderes Tiszaroff Szentes
+Bogyiszló Decs   Leányfalu Tahitótfalu Szigetmonostor Pilis
+Szada Mogyoród Csömör Nagytarcsa Ecser   Ócsa
+Balatonakarattya Balatonvilágos  Alsóörs Révfülöp
+Badacsonytomaj  Szigliget Vonyarcvashegy Gyenesdiás Zalakaros
+Balatonmáriafürdő Balatonkeresztúr Balatonszemes Balatonszárszó Szántód
+Kőröshegy Somogyvár  Kadarkút Igal  Csákvár 
+Agárd Kápolnásnyék Pusztaszabolcs Rácalmás Kulcs  Dunapentele
+Bodajk Csókakő  Pátka Nagyvenyim Mezőfalva Cece Simontornya
+Hőgyész Gyönk Nagymányok Pécsvárad Mecseknádasd  Bóly Sásd Sellye
+Szentlőrinc  Pellérd Magyarbóly Vajszló Drávaszabolcs
+""".split()
+
+# Settlements and quarters with -ban/-ben (Győrben).
+HU_INNER = """
+Győr Eger Debrecen Sopron Veszprém Salgótarján Hatvan Esztergom Komárom
+Dunaújváros Tiszaújváros Balmazújváros Hajdúböszörmény Hajdúhadház
+Hajdúdorog Hajdúsámson Berettyóújfalu Jászberény Jászapáti Tiszavasvári
+Nyírbátor Vásárosnamény Püspökladány Szécsény Edelény Lenti Tamási
+Gárdony Abony Oroszlány Nyergesújfalu Lábatlan Marcali Zamárdi Harkány
+Villány Devecser Polgárdi Ercsi Adony Csenger Záhony Nagykálló Füzesabony
+Mezőberény Körösladány Kunszentmárton Balatonalmádi Pétfürdő Berhida
+Lőrinci Nagyecsed Ibrány Kemecse Demecser Nyírtelek Biharkeresztes
+Létavértes Komádi Egyek Téglás Nyíradony Hajdúszovát Sárrétudvari
+Szentgyörgyvölgy Őriszentpéter Lipótváros Újlipótváros Terézváros
+Erzsébetváros Józsefváros Ferencváros Belváros Víziváros Krisztinaváros
+Tabán Hűvösvölgy Zugliget Népliget Városliget Aquincum Rómaifürdő
+Budavár  Kútvölgy Máriaremete Szépilona Istvánmező
+Szentistvánváros Tóváros Pesthidegkút-Ófalu  Kálló Ófalu
+Kiskundorozsma Szőreg Tápé Budatétény Nagytétény Dunavarsány Őcsény
+Zebegény Felsőpakony Lovasberény Kozármisleny Alsónémedi Lengyeltóti
+Kelenvölgy Tihany
+""".split()
+
+# Names that take both, in usage or by the speaker's choice.
+HU_BOTH = """
+Pilisszentiván Pilisborosjenő Üröm Budajenő Telki Nagykovácsi Remeteszőlős
+Jászladány Rákóczifalva Zalalövő Jánosháza Lébény Tét Fertőszentmiklós
+Jánossomorja Mosonszolnok Hegyeshalom Rajka Ásványráró Dunakiliti Badacsony
+""".split()
+
+# Old locatives that some towns keep (Pécsett next to Pécsen).
+OLD_LOCATIVES = """
+Pécsett Győrött Vácott Kolozsvárt Kaposvárott Vásárhelyt Fehérvárott
+Sárvárott Szigetvárott Kapuvárott 
+""".split()
+
+# Counties, old counties and the seat regions of Transylvania; -ban/-ben.
+COUNTIES = """
+Bács-Kiskun Baranya Békés Borsod-Abaúj-Zemplén Csongrád-Csanád Fejér
+Győr-Moson-Sopron Hajdú-Bihar Heves Jász-Nagykun-Szolnok Komárom-Esztergom
+Nógrád Somogy Szabolcs-Szatmár-Bereg Tolna Vas Zala Csongrád Borsod
+Abaúj Zemplén Szabolcs Szatmár Bereg Ung Ugocsa Bihar Csanád Torontál Temes
+Krassó-Szörény Arad Bács-Bodrog Bodrog Hont Gömör Torna Szepes Sáros Árva
+Liptó Trencsén Nyitra Pozsony Moson Máramaros Kolozs Hunyad Maros-Torda
+Udvarhely Csík Háromszék Fogaras Szolnok-Doboka Beszterce-Naszód
+Kis-Küküllő Nagy-Küküllő Alsó-Fehér Torda-Aranyos Szilágy Kraszna
+Közép-Szolnok Zaránd Jász-Nagykun Pest-Pilis-Solt-Kiskun
+""".split()
+
+# Regions and landscapes.
+REGIONS_SURFACE = """
+Alföld Dunántúl Felvidék Délvidék Kárpátalja Őrvidék Székelyföld Palócföld
+Kisalföld Nagyalföld Mezőföld Tiszántúl Hortobágy Hegyhát Cserehát
+Kemeneshát Kemenesalja Hegyalja Tokaj-Hegyalja Muravidék Mátyusföld
+Kalotaszeg Zoboralja Balaton-felvidék Duna-kanyar Dunakanyar Bánát
+Belső-Somogy Külső-Somogy  Drávaszög Muraköz Balkán Kelet Nyugat
+Közel-Kelet Távol-Kelet Közép-Kelet Antarktisz
+""".split()
+
+REGIONS_INNER = """
+Erdély Partium Burgenland Kiskunság Nagykunság Jászság Hajdúság Nyírség
+Sárköz Ormánság Őrség Göcsej Hetés Bodrogköz Rétköz Taktaköz Szigetköz
+Csallóköz Mezőség Bánság Bácska Barcaság Gyimes Moldva Szerémség Szlavónia
+Zselic Kunság Nagykunság Hanság Bereg Bihar Szilágyság Küküllő Székelység
+Európa Ázsia Afrika Amerika Óceánia Eurázsia Ausztrália Szibéria Skandinávia
+Baltikum Mediterráneum Anatólia Mezopotámia Perzsia Palesztina Galícia
+Bajorország Szászország Tirol Stájerország Karintia Dalmácia Isztria
+Bretagne Provence Toszkána Lombardia Szicília Katalónia Andalúzia
+Kalifornia Texas Florida Alaszka Kanári-szigetek Skócia Wales Anglia
+Transzszilvánia Havasalföld Besszarábia Bukovina Lengyelföld Oroszföld
+Magyarhon Honfoglalás
+""".split()
+
+# The planets (a Marson, a Szaturnuszon).
+PLANETS = """
+Merkúr Vénusz Mars Jupiter Szaturnusz Uránusz Neptunusz Plútó
+""".split()
+
+# Mountains and hills (a Mátrában, a Kékesen).
+MOUNTAINS_INNER = """
+Mátra Bükk Bakony Mecsek Gerecse Vértes Pilis Börzsöny Cserhát Zemplén
+Karancs Medves Villányi-hegység Zempléni-hegység Tokaji-hegység Budai-hegység
+Budai-hegyek Soproni-hegység Kőszegi-hegység Keszthelyi-hegység
+Velencei-hegység Bükk-vidék Gödöllői-dombság Alpok Kárpátok Tátra
+Magas-Tátra Alacsony-Tátra Hargita Kelemen-havasok Fogarasi-havasok
+Bihari-hegység Retyezát Pireneusok Appenninek Urál Kaukázus Himalája
+Andok Sziklás-hegység Dolomitok Balkán-hegység Kárpát-medence Erdélyi-érchegység
+Északi-középhegység Dunántúli-középhegység Bakonyalja Kis-Kárpátok
+""".split()
+
+MOUNTAINS_SURFACE = """
+Kékes Galyatető Dobogókő Csóványos Szilvásvárad Bánkút Normafa Jánoshegy
+Gellért-hegy Széchenyi-hegy Sas-hegy Tubes Badacsony Szent-György-hegy
+Somló Ság Csobánc Gulács Kőris-hegy Írott-kő   Everest Olümposz
+Vezúv Etna Kilimandzsáró Ararát
+""".split()
+
+# Rivers and lakes: a Dunán, a Dunában, a Balatonon, a Balatonban.
+WATERS = """
+Duna Tisza Dráva Száva Rába Maros Körös Sebes-Körös Fekete-Körös
+Fehér-Körös Hármas-Körös Kettős-Körös Szamos Bodrog Sajó Hernád Zagyva
+Ipoly Garam Vág Nyitra Mura Lajta Sió Zala Kapos Berettyó Kraszna Túr Tarna
+Rábca Marcal Sárvíz Hortobágy-Berettyó Olt Szeret Prut Dnyeszter Dnyeper
+Volga Don Visztula Odera Elba Rajna Majna Szajna Temze Pó Tiberis Nílus
+Amazonas Jordán Tigris Eufrátesz Gangesz Jangce Kongó Niger Mississippi
+Balaton Fertő Velencei-tó Tisza-tó Kis-Balaton Hévízi-tó Öreg-tó Feneketlen-tó
+Bodeni-tó Genfi-tó Garda-tó Bajkál-tó Holt-tenger Kaszpi-tenger Fekete-tenger
+Adriai-tenger Északi-tenger Balti-tenger Földközi-tenger Vörös-tenger
+Atlanti-óceán Csendes-óceán Indiai-óceán Jeges-tenger Északi-Jeges-tenger
+Ráckevei-Duna Soroksári-Duna Mosoni-Duna Kis-Duna Holt-Tisza Szentendrei-Duna
+Csepel-sziget Szentendrei-sziget Margit-sziget Hajógyári-sziget Óbudai-sziget
+Tihanyi-félsziget Szigetköz Csallóköz
+""".split()
+
+# Places abroad with a Hungarian name that take the surface cases like
+# the towns of Hungary (Kolozsváron, Galántán).
+ABROAD_SURFACE = """
+Kolozsvár Marosvásárhely Csíkszereda Székelyudvarhely Sepsiszentgyörgy
+Nagyvárad Temesvár Arad  Nagybánya Segesvár Torda Déva
+Gyulafehérvár Nagyenyed Kézdivásárhely Gyergyószentmiklós Székelykeresztúr
+Szováta Nagyszeben Szászrégen Zilah Nagykároly Máramarossziget Resicabánya
+Lugos Nagyszalonta Margitta Érmihályfalva Kovászna Barót Bánffyhunyad
+Szabadka Újvidék Zenta Topolya Ada Magyarkanizsa Óbecse Becskerek Nagybecskerek
+Kassa Nyitra Galánta Dunaszerdahely Érsekújvár Rozsnyó Losonc Rimaszombat Léva
+Somorja  Királyhelmec Ipolyság Fülek Nagymegyer Ógyalla Zselíz
+Beregszász Ungvár Munkács Nagyszőllős Huszt Técső Rahó Nagyberezna Csap
+Eszék Fiume Lendva Kismarton Érmindszent Felsőőr Nezsider Nagymarton Őrisziget
+Gyimesbükk Gyimesközéplok Csíksomlyó Parajd Korond Szejke Tusnádfürdő
+""".split()
+
+ABROAD_INNER = """
+Brassó Párkány Szatmárnémeti Pozsony Komárom Révkomárom  Besztercebánya Eperjes Selmecbánya
+Körmöcbánya Trencsén Zsolna Lőcse Bártfa Késmárk Poprád Igló Szenc Szered
+ Bukarest Belgrád Zágráb Ljubljana Szarajevó Szkopje Szófia Tirana
+Podgorica Kijev Lemberg Minszk Vilnius Riga Tallinn Moszkva Szentpétervár
+Varsó Krakkó Prága Brno Bécs Graz Salzburg Innsbruck Linz Pozsony Berlin
+München Hamburg Frankfurt Köln Drezda Lipcse Stuttgart Nürnberg Bonn
+Párizs Lyon Marseille Strasbourg Nizza London Manchester Liverpool
+Birmingham Oxford Cambridge Edinburgh Glasgow Dublin Amszterdam Rotterdam
+Hága Brüsszel Antwerpen Luxembourg Zürich Genf Bern Bázel Lausanne Róma
+Milánó Velence Firenze Nápoly Torinó Bologna Genova Verona Pisa Madrid
+Barcelona Sevilla Valencia Lisszabon Porto Athén Szaloniki Isztambul
+Ankara Stockholm Oslo Koppenhága Helsinki Reykjavík Washington Chicago
+Boston Philadelphia Toronto Montréal Vancouver Ottawa Mexikóváros Havanna
+  Santiago Lima Bogotá Caracas Brazíliaváros Tokió Oszaka Kiotó
+Peking Sanghaj Hongkong Szöul Phenjan Hanoi Bangkok Szingapúr Dzsakarta
+Manila Delhi Újdelhi Mumbai Kalkutta Karacsi Iszlámábád Kabul Teherán
+Bagdad Damaszkusz Bejrút Jeruzsálem Tel-Aviv Amman Rijád Dubaj Doha Kairó
+Alexandria Tunisz Algír Rabat Casablanca Lagos Nairobi Addisz-Abeba
+Fokváros Johannesburg Pretoria Sydney Melbourne Canberra Wellington
+Auckland Taskent Asztana Almati Baku Tbiliszi Jereván Chisinau Kisinyov
+Odessza Harkiv Krím Szevasztopol Kalinyingrád Novgorod Kazany Vlagyivosztok
+Szamarkand Jalta Trieszt Ravenna Padova Bergamo Salamanca Granada Toledo
+Dubrovnik Split Zára Aachen Mainz Trier Passau Regensburg Ulm Augsburg Wittenberg Weimar Jéna
+""".split()
+
+ABROAD_BOTH = """
+Athén Berlin Bécs
+""".split()
+
+# Countries whose Hungarian names take the surface cases: islands and a
+# few others (Cipruson, Kubán, Izlandon).
+COUNTRIES_SURFACE = """
+Magyarország Ciprus Málta Kuba Izland Madagaszkár Jamaica Haiti Srí Tajvan
+Grönland Új-Zéland Barbados Grenada Tonga Szamoa Nauru Tuvalu Palau Feröer
+Mauritius Dominika Korzika Szardínia Kréta Rodosz Szicília Bali Jáva Szumátra
+Borneó Hokkaidó Tasmánia Izland   Madeira  Hawaii 
+""".split()
+
+# The -i adjectives that do not follow the rule of names.py.
+ADJECTIVES = {
+    "Eger": "egri",
+    "Mórahalom": "mórahalmi",
+    "Szeghalom": "szeghalmi",
+    "Szigethalom": "szigethalmi",
+    "Sashalom": "sashalmi",
+    "Balkán": "balkáni",
+    "Kelet": "keleti",
+    "Nyugat": "nyugati",
+    "Srí": "",
+    "Honfoglalás": "",
+    "Alpok": "alpesi",
+    "Kárpátok": "kárpáti",
+    "Kis-Kárpátok": "kis-kárpáti",
+    "Andok": "",
+    "Dolomitok": "",
+    "Pireneusok": "pireneusi",
+    "Appenninek": "appennini",
+    "Kelemen-havasok": "kelemen-havasi",
+    "Fogarasi-havasok": "fogarasi-havasi",
+    "Budai-hegyek": "budai-hegyi",
+}
+
+# Names in the plural, which take the accusative -at/-et (Alpokat).
+PLURALS = frozenset(name for name in ADJECTIVES if name.endswith(("ok", "ek")))
+
+# Names whose stem drops its last vowel before a vowel (Mórahalmon,
+# Szeghalmot); they are written out in full.
+DROPPING = {"Mórahalom": "Mórahalm", "Szeghalom": "Szeghalm",
+            "Szigethalom": "Szigethalm", "Sashalom": "Sashalm"}
+
+# Compass points and the places they make with a hyphen (Kelet-Európa,
+# Dél-Alföld, Észak-Magyarország).
+COMPASS = """
+Észak Dél Kelet Nyugat Közép Északkelet Északnyugat Délkelet Délnyugat
+""".split()
+COMPASS_BASES = """
+Európa Ázsia Afrika Amerika Magyarország Dunántúl Alföld Erdély Németország
+Olaszország Franciaország Anglia Spanyolország Lengyelország Románia Szerbia
+Horvátország Szlovákia Ukrajna Szibéria Korea Ausztrália Balkán Pest Buda
+Zala Somogy Bácska Bánát Dobrudzsa Moldva Szudán Macedónia Írország Tirol
+Kína India Alpok Kárpátok Borsod Baranya Csehország Ausztria Svájc Japán
+""".split()

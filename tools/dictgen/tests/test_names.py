@@ -1,0 +1,144 @@
+"""Proper names, units and abbreviations, and the product-name filter."""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import analyser  # noqa: E402
+import flags  # noqa: E402
+import names  # noqa: E402
+import product_filter  # noqa: E402
+
+B, F, R = "B", "F", "R"
+
+
+class ShapeTest(unittest.TestCase):
+    def test_harmonies(self):
+        for name, expected in [
+                ("Győr", (R,)), ("Szeged", (F,)), ("Pécs", (F,)), ("Vác", (B,)),
+                ("Kecskemét", (F,)), ("Petőfi", (F,)), ("Tamási", (B,)),
+                ("Lenti", (F,)),
+                # é after a back vowel: usage goes either way.
+                ("Athén", (B, F)), ("Bátaszék", (B, F)),
+                # The last part decides.
+                ("Kelet-Európa", (B,)), ("Rákospalota-Újpest", (F,))]:
+            with self.subTest(name=name):
+                self.assertEqual(expected, names.harmonies(name))
+
+    def test_accusative(self):
+        registry = flags.Registry()
+        for name, expected in [
+                ("Győr", "acc-t"), ("Tata", "acc-t"), ("Tihany", "acc-t"),
+                ("Kiskunhalas", "acc-t"), ("Budapest", "acc-e"), ("Paks", "acc-o"),
+                ("Budaörs", "acc-ö"), ("Miskolc", "acc-o"), ("Tallinn", "acc-t")]:
+            with self.subTest(name=name):
+                got = names.accusative_flags(registry, name, names.harmonies(name))
+                self.assertEqual(registry.flag_of[expected], got)
+
+    def test_i_adjective(self):
+        for name, adj in [("Budapest", "budapesti"), ("Eger", "egri"),
+                          ("Nyíregyháza", "nyíregyházi"), ("Sándorfalva", "sándorfalvi"),
+                          ("Tata", "tatai"), ("Tamási", "tamási"),
+                          ("Mórahalom", "mórahalmi"), ("Kelet-Európa", "kelet-európai")]:
+            with self.subTest(name=name):
+                self.assertEqual(adj, names.i_adjective(name))
+
+
+class NameEntriesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.registry = flags.Registry()
+        fl = cls.registry.flag_of
+        # A few common words: the -i adjective "bajai" is listed alone, and
+        # "pápai" is one slip from the made-up word "pápái".
+        cls.entries = {"kiállítás": fl["case-B"] + flags.COMPOUND_FLAG,
+                       "bajai": "", "pápái": "", "magyar": fl["case-B"]}
+        names.add_names(cls.registry, cls.entries, log=lambda *_: None)
+        cls.an = analyser.Analyser(cls.registry.rules, cls.entries, "!")
+
+    def check(self, table):
+        for word, accepted in table:
+            with self.subTest(word=word):
+                self.assertEqual(accepted, self.an.derives(word))
+
+    def test_places_take_their_local_cases(self):
+        self.check([
+            ("Szegeden", True), ("Szegedre", True), ("Szegedről", True),
+            ("Szegedben", False), ("Győrben", True), ("Győrbe", True),
+            ("Győrön", False), ("Győrre", False), ("Győrt", True), ("Győrhöz", True),
+            ("Budapesten", True), ("Budapestet", True), ("Budapesttel", True),
+            ("Zebegényben", True), ("Zebegényen", False), ("Tihanyban", True),
+            ("Pécsen", True), ("Pécsett", True), ("Egerben", True), ("Tatán", True),
+            ("Tatát", True), ("Paksot", True), ("Galántán", True), ("Kolozsváron", True),
+            ("Athénban", True), ("Athénben", True), ("Bécsben", True),
+            ("Magyarországon", True), ("Németországban", True), ("Ciprusra", True),
+            ("Dunán", True), ("Dunában", True), ("Balatonon", True),
+            ("Velencei-tavon", True), ("Tisza-tóhoz", True),
+            ("Mátrában", True), ("Palócföldön", True), ("Alföldön", True),
+            ("Csongrád-Csanádban", True), ("Győr-Moson-Sopronban", True),
+            ("Marson", True), ("Európa-szerte", True), ("Rákospalotán", True), ("Kelet-Európában", True), ("Dél-Alföldön", True),
+            ("Mórahalmon", True), ("Mórahalomon", False), ("Mórahalomhoz", True),
+            ("Alpokban", True), ("Alpokat", True), ("Alpokot", False),
+            # Names match their capital only.
+            ("szegeden", False), ("budapest", False)])
+
+    def test_i_adjectives(self):
+        self.check([
+            ("egri", True), ("budapesti", True), ("budapestiek", True),
+            ("budapestieknek", True), ("bátaszéki", True), ("nyíregyházit", True),
+            ("athéni", True), ("kelet-európai", True), ("magyarországi", True),
+            ("mórahalmi", True), ("egeri", False), ("alpesi", True),
+            ("kelet-kárpáti", True), ("kelet-kárpátoki", False),
+            # An adjective listed without endings gains them.
+            ("bajaiak", True)])
+        # Left out: a slip of a common word.
+        self.assertNotIn("pápai", self.entries)
+
+    def test_people(self):
+        self.check([
+            ("Kossuthtal", True), ("Kossuthot", True), ("Kossuthról", True),
+            ("Munkácsyval", True), ("Munkácsyt", True), ("Munkácsyé", True),
+            ("Petőfihez", True), ("Petőfit", True), ("Széchenyiben", True),
+            ("Semmelweissel", True), ("Ignácot", True), ("Ignáccal", True),
+            ("Madáchcsal", True), ("Vörösmartyhoz", True), ("Einsteinnel", True),
+            ("Shakespeare-nek", True)])
+        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
+        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
+
+    def test_peoples(self):
+        self.check([("szlovákul", True), ("szlovákok", True), ("szlovákot", True),
+                    ("németül", True), ("osztrákoknak", True)])
+        # A word with case endings of its own keeps them.
+        self.assertEqual(self.registry.flag_of["case-B"], self.entries["magyar"])
+
+    def test_units_and_abbreviations(self):
+        self.check([
+            ("km-re", True), ("kg-os", True), ("Hgmm", True), ("EU-ban", True),
+            ("NATO-hoz", True), ("ENSZ-nek", True), ("MÁV-val", True),
+            ("Kft.-vel", True), ("stb.", True), ("Pl.", True),
+            # Written with a full stop only.
+            ("stb", False), ("Kft", False)])
+        self.assertIn(flags.COMPOUND_FLAG, self.entries["NATO"])
+        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["EU"])
+
+
+class ProductFilterTest(unittest.TestCase):
+    def test_names_with_endings_and_compounds_are_dropped(self):
+        digests = frozenset([product_filter.digest("qwzspell")])
+        entries = {"Qwzspell": "", "qwzspell-lel": "", "QWZSPELLBEN": "",
+                   "qwzspellkönyvtár": "", "spell": "", "qwzs": "", "alma": ""}
+        dropped = product_filter.drop_product_names(entries, digests)
+        self.assertEqual(["QWZSPELLBEN", "Qwzspell", "qwzspell-lel", "qwzspellkönyvtár"],
+                         dropped)
+        self.assertEqual({"spell", "qwzs", "alma"}, set(entries))
+
+    def test_digests_are_sha256(self):
+        for d in product_filter.DIGESTS:
+            self.assertRegex(d, "^[0-9a-f]{64}$")
+
+
+if __name__ == "__main__":
+    unittest.main()
