@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "app/word_delimiters.h"
 #include "platform/standard_streams.h"
+#include "platform/text_file.h"
 
 namespace lexorn {
 
@@ -31,7 +32,7 @@ bool hasDigit(const char* token, size_t length) {
 // Opens the text for reading; a directory counts as a file that cannot be
 // opened.
 std::FILE* openText(const char* name) {
-  std::FILE* file = std::fopen(name, "r");
+  std::FILE* file = openForReading(name);
   if (file == nullptr) return nullptr;
   struct stat info;
   if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {

@@ -1,3 +1,4 @@
 #include "app/driver.h"
+#include "platform/program_entry.h"
 
-int main(int argc, char** argv) { return lexorn::runLexorn(argc, argv); }
+int main(int argc, char** argv) { return lexorn::runProgram(argc, argv, lexorn::runLexorn); }

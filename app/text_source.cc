@@ -5,13 +5,14 @@
 #include <cstdio>
 
 #include "app/line_reader.h"
+#include "platform/text_file.h"
 
 namespace lexorn {
 
 SourceResult scanTextFile(const std::string& name, const Charset& charset, bool acceptBinary,
                           WordScanner& scanner) {
   bool fromStdin = name == "-";
-  std::FILE* file = fromStdin ? stdin : std::fopen(name.c_str(), "r");
+  std::FILE* file = fromStdin ? stdin : openForReading(name.c_str());
   if (file != nullptr && !fromStdin) {
     struct stat info;
     if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "archive/archive_format.h"
-#include "platform/executable_path.h"
 #include "platform/read_only_file.h"
 
 namespace lexorn {
@@ -85,17 +84,10 @@ int ResourceArchive::open(const char* path) {
   // The directory belongs to the file named last; entries of an earlier file
   // must never be read at their offsets in another one.
   clear();
-  std::string hostPath;
-  if (path[0] != '\0') {
-    hostPath = path;
-  } else if (!executablePath(&hostPath)) {
-    return 0;
-  }
-  archivePath_.assign(hostPath.begin(), hostPath.end());
-  archivePath_.push_back('\0');
+  archivePath_.assign(path, path + std::strlen(path) + 1);
 
   ReadOnlyFile file;
-  if (!file.open(archivePath_.data())) return 0;
+  if (!openHost(&file)) return 0;
   const uint64_t fileSize = file.size();
   const uint32_t noArchive =
       fileSize > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(fileSize);
@@ -131,13 +123,18 @@ int ResourceArchive::open(const char* path) {
   return parseDirectory(directory, fileSize) ? 1 : 0;
 }
 
+bool ResourceArchive::openHost(ReadOnlyFile* file) const {
+  return archivePath_[0] == '\0' ? file->openOwnExecutable()
+                                  : file->open(archivePath_.data());
+}
+
 int ResourceArchive::parseDirectory(uint32_t directoryOffset,
                                     uint64_t fileSize) {
   clear();
   directoryOffset_ = directoryOffset;
 
   ReadOnlyFile file;
-  if (!file.open(archivePath_.data())) return 0;
+  if (!openHost(&file)) return 0;
   // The file may have changed since open() looked at it.
   if (file.size() != fileSize) fileSize = file.size();
   if (fileSize < kTrailerSize ||
@@ -204,7 +201,7 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
   if (entry == nullptr) return nullptr;
 
   ReadOnlyFile file;
-  bool loaded = file.open(archivePath_.data()) && fitsInFile(*entry, file.size());
+  bool loaded = openHost(&file) && fitsInFile(*entry, file.size());
   // Buffers survive from an earlier load of the same entry.
   if (loaded && entry->data == nullptr) {
     entry->data.reset(new (std::nothrow) char[entry->unpackedSize]);

@@ -10,6 +10,8 @@
 
 namespace lexorn {
 
+class ReadOnlyFile;
+
 // One record of the archive directory. Created zero-filled; `data` and
 // `storedData` appear with the first loadEntry() of the entry.
 struct ArchiveEntry {
@@ -60,8 +62,10 @@ class ResourceArchive {
 
  private:
   int parseDirectory(uint32_t directoryOffset, uint64_t fileSize);
+  // Opens the host file: the path given to open(), or the own executable.
+  bool openHost(ReadOnlyFile* file) const;
 
-  std::vector<char> archivePath_;  // NUL-terminated path of the host file
+  std::vector<char> archivePath_;  // NUL-terminated; empty: own executable
   uint32_t directoryOffset_ = 0;
   std::vector<std::unique_ptr<ArchiveEntry>> entries_;
   // Guards entries_ while the directory adds records and while clear()

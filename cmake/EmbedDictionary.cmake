@@ -1,6 +1,6 @@
 # lexorn_embed_dictionary(<target> <bare> <aff> <dic>)
 #
-# Builds ${CMAKE_BINARY_DIR}/<target>: a copy of the executable target <bare>
+# Builds ${CMAKE_BINARY_DIR}/<target> (<target>.exe on Windows): a copy of the executable target <bare>
 # with an archive of the two dictionary files appended (entries hu.aff and
 # hu.dic), so that the one file works alone wherever it is copied. The custom
 # target <target> (part of ALL) stands for it; it is rebuilt when <bare>, the
@@ -15,7 +15,7 @@ include_guard(GLOBAL)
 include(GNUInstallDirs)
 
 function(lexorn_embed_dictionary target bare aff dic)
-  set(output ${CMAKE_BINARY_DIR}/${target})
+  set(output ${CMAKE_BINARY_DIR}/${target}${CMAKE_EXECUTABLE_SUFFIX})
   set(entries)
   foreach(file IN ITEMS ${aff} ${dic})
     if(EXISTS ${file})

@@ -1,24 +1,16 @@
 #ifndef LEXORN_PLATFORM_MUTEX_H_
 #define LEXORN_PLATFORM_MUTEX_H_
 
-#include <mutex>
+// Mutex: a plain non-recursive lock, with lock() and unlock(). The program
+// runs on one thread, so it is never contended; it guards the growth of
+// shared lists all the same. Each system has its own.
+#if defined(_WIN32)
+#include "platform/mutex_windows.h"
+#else
+#include "platform/mutex_posix.h"
+#endif
 
 namespace lexorn {
-
-// A plain non-recursive lock. The program runs on one thread, so it is never
-// contended; it guards the growth of shared lists all the same.
-class Mutex {
- public:
-  Mutex() = default;
-  Mutex(const Mutex&) = delete;
-  Mutex& operator=(const Mutex&) = delete;
-
-  void lock() { mutex_.lock(); }
-  void unlock() { mutex_.unlock(); }
-
- private:
-  std::mutex mutex_;
-};
 
 // Holds a Mutex for the lifetime of the object.
 class MutexLock {

@@ -16,12 +16,18 @@ class ReadOnlyFile {
   ReadOnlyFile(const ReadOnlyFile&) = delete;
   ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
 
-  // Opens `path`; true on success. Fails for a missing file and for anything
-  // that is not a regular file (a directory, a pipe, a device), so that no
-  // read can block. A file that was open before is closed first.
+  // Opens `path` (UTF-8 on Windows, where it may exceed 260 characters);
+  // true on success. Fails for a missing file and for anything that is not
+  // a regular file (a directory, a pipe, a device), so that no read can
+  // block. A file that was open before is closed first. Another process may
+  // hold the file open for writing meanwhile.
   bool open(const char* path);
 
-  bool isOpen() const { return fd_ >= 0; }
+  // Opens the running program's own executable, as held by
+  // holdOwnExecutable() (platform/own_executable.h); true on success.
+  bool openOwnExecutable();
+
+  bool isOpen() const { return handle_ != -1; }
 
   // Size in bytes, taken when the file was opened.
   uint64_t size() const { return size_; }
@@ -34,7 +40,10 @@ class ReadOnlyFile {
   void close();
 
  private:
-  int fd_ = -1;
+  // Takes `handle` if it is a regular file; closes it otherwise.
+  bool adopt(intptr_t handle);
+
+  intptr_t handle_ = -1;  // a descriptor, or a Windows handle
   uint64_t size_ = 0;
 };
 

@@ -51,15 +51,21 @@ TEST(ReadOnlyFile, ReadsAtAnyOffsetAndShortAtTheEnd) {
 }
 
 TEST(ReadOnlyFile, OpensOnlyExistingRegularFiles) {
-  const std::string fifo = testPath("fifo");
-  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#if defined(_WIN32)
+  const std::string device = "NUL";
+#else
+  const std::string device = testPath("fifo");  // would block a plain open
+  ASSERT_EQ(mkfifo(device.c_str(), 0600), 0);
+#endif
   ReadOnlyFile file;
   EXPECT_FALSE(file.open(nullptr));
   EXPECT_FALSE(file.open(testPath("missing").c_str()));
   EXPECT_FALSE(file.open(::testing::TempDir().c_str()));
-  EXPECT_FALSE(file.open(fifo.c_str()));  // would block a plain open
+  EXPECT_FALSE(file.open(device.c_str()));
   EXPECT_FALSE(file.isOpen());
-  std::remove(fifo.c_str());
+#if !defined(_WIN32)
+  std::remove(device.c_str());
+#endif
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "archive/archive_format.h"
 #include "platform/read_only_file.h"
+#include "platform/rename_file.h"
 
 namespace lexorn {
 
@@ -51,7 +52,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes,
   bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
   ok = std::fclose(out) == 0 && ok;
   ok = ok && chmod(temporary.c_str(), mode) == 0;
-  ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+  ok = ok && renameOver(temporary.c_str(), path.c_str());
   if (!ok) {
     std::remove(temporary.c_str());
     return fail(error, "cannot write " + path);

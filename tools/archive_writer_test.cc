@@ -129,9 +129,11 @@ TEST(ArchiveWriter, ExecutableCopyCarriesTheArchive) {
   std::string outputBytes;
   ASSERT_TRUE(readWholeFile(output, &outputBytes, &error));
   EXPECT_EQ(outputBytes.compare(0, hostBytes.size(), hostBytes), 0);
+#if !defined(_WIN32)  // Windows has no execute permission to keep
   struct stat info;
   ASSERT_EQ(stat(output.c_str(), &info), 0);
   EXPECT_NE(info.st_mode & S_IXUSR, 0u);
+#endif
 
   // The newest archive is the one the reader finds.
   ResourceArchive archive;

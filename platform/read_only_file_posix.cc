@@ -7,36 +7,55 @@
 
 #include <limits>
 
+#include "platform/own_executable_posix.h"
+
 namespace lexorn {
 
 ReadOnlyFile::~ReadOnlyFile() { close(); }
 
-bool ReadOnlyFile::open(const char* path) {
-  close();
-  if (path == nullptr) return false;
-  // Non-blocking so that opening a FIFO cannot wait for a writer; it is
-  // refused below anyway.
-  int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  if (fd < 0) return false;
+bool ReadOnlyFile::adopt(intptr_t handle) {
+  int fd = static_cast<int>(handle);
   struct stat info;
   if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < 0) {
     ::close(fd);
     return false;
   }
-  fd_ = fd;
+  handle_ = fd;
   size_ = static_cast<uint64_t>(info.st_size);
   return true;
 }
 
+bool ReadOnlyFile::open(const char* path) {
+  close();
+  if (path == nullptr) return false;
+  // Non-blocking so that opening a FIFO cannot wait for a writer; it is
+  // refused by adopt() anyway.
+  int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return false;
+  return adopt(fd);
+}
+
+bool ReadOnlyFile::openOwnExecutable() {
+  close();
+  int held = heldOwnExecutable();
+  if (held < 0) return false;
+  // A copy of the held descriptor, so that closing this file keeps the
+  // hold; reads are positioned, so the shared offset does not matter.
+  int fd = fcntl(held, F_DUPFD_CLOEXEC, 0);
+  if (fd < 0) return false;
+  return adopt(fd);
+}
+
 int64_t ReadOnlyFile::readAt(uint64_t offset, void* buffer,
                              size_t length) const {
-  if (fd_ < 0) return -1;
+  if (handle_ == -1) return -1;
+  const int fd = static_cast<int>(handle_);
   constexpr uint64_t kMaxOffset = std::numeric_limits<off_t>::max();
   char* out = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < length) {
     if (offset > kMaxOffset - done) break;  // beyond any file: end of data
-    ssize_t n = pread(fd_, out + done, length - done,
+    ssize_t n = pread(fd, out + done, length - done,
                       static_cast<off_t>(offset + done));
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -49,8 +68,8 @@ int64_t ReadOnlyFile::readAt(uint64_t offset, void* buffer,
 }
 
 void ReadOnlyFile::close() {
-  if (fd_ >= 0) ::close(fd_);
-  fd_ = -1;
+  if (handle_ != -1) ::close(static_cast<int>(handle_));
+  handle_ = -1;
   size_ = 0;
 }
 
