@@ -154,11 +154,11 @@ class Assigner:
             total, chosen = 0, []
             for fam in VERB_FAMILIES:
                 b = self._best(lemma, fam, (harmony,))
-                if b and fam == "past" and stem.endswith("t") and \
+                if b and fam == "past" and not _takes_bare_past(stem) and \
                         self.registry.variant_of[b[1]].name.endswith("-t"):
-                    # A t-final stem takes no bare -t past (vet: vetett);
-                    # the forms the web text shows for it are another
-                    # verb's (vett of vesz).
+                    # Only a stem in l, r, n, j, ly or ny takes the bare -t
+                    # past (várt); for others the forms the web text shows
+                    # are other words (vett of vesz for vet, est for esik).
                     b = None
                 if b:
                     total += b[0]
@@ -187,6 +187,11 @@ _NOT_COMPOUNDING = ("an", "en", "ul", "ül", "talan", "telen", "tlan", "tlen",
                     "i", "ú", "ű", "os", "es", "ös", "as", "tt", "ható", "hető")
 
 
+def _takes_bare_past(stem):
+    """True when the stem may take the past in -t (várt, kért, hajolt)."""
+    return stem.endswith(("l", "r", "n", "j", "ly", "ny"))
+
+
 def default_verb_variant(stem, family, harmony):
     """The usual variant for a verb stem: a linking vowel after two
     consonants and after -ít (mondani, tanítani); past -t after l, r, n, j
@@ -202,7 +207,7 @@ def default_verb_variant(stem, family, harmony):
         return "cond-%s%d" % (harmony, linking)
     if family == "imp":
         return "imp-" + harmony
-    if stem[-1:] in "lrnjy" and not two:
+    if _takes_bare_past(stem) and not two:
         return "past-%s-t" % harmony
     if stem.endswith("t") and sum(ch in hungarian.VOWELS for ch in stem) == 1:
         return "past-%s-ott" % harmony  # vetettem, kötöttem

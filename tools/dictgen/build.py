@@ -547,7 +547,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
     kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems]
     # Joined words that Hungarian writes apart (személyszerint, vér
     # szerinti, más néven) are no words, however often the web has them.
-    joined = {w for w in kept if w not in everyday_set and joined_function_word(an, w)}
+    joined = {w for w in kept if w not in everyday_set and
+              joined_function_word(an, w, w in headwords)}
     kept = [w for w in kept if w not in joined]
     for w in kept:
         entries[w] = ""
@@ -561,7 +562,8 @@ def build_entries(attested, headwords, corpus_words, log=print):
         len(kept), len(poor & set(rest)), len(slips)))
     for w in sorted(entries):
         if w == w.lower() and w not in everyday_set and entries[w] and \
-                not entries[w].startswith(FORBIDDEN_FLAG) and joined_function_word(an, w):
+                not entries[w].startswith(FORBIDDEN_FLAG) and \
+                joined_function_word(an, w, w in headwords):
             del entries[w]
     log("attested compounds taken as one part: %d" % len(
         lexicalise_compounds(entries, kept)))
@@ -649,13 +651,20 @@ def everyday_words():
 _POSTPOSITIONS = frozenset(everyday.POSTPOSITIONS)
 
 
-def joined_function_word(an, w):
+def joined_function_word(an, w, headword=False):
     """True when `w` is a word of three letters or more run together with a
     postposition or a form that Hungarian writes apart (személyszerint,
-    vérszerinti, másnéven, hosszútávú)."""
+    vérszerinti, másnéven, hosszútávú), or, unless it is a `headword`
+    (nemzet, jólét), a word written apart from the next one and another
+    word of two letters or more (mégegyszer, nemvolt, jóreggelt)."""
     for i in range(3, len(w) - 2):
         if w[i:] in _POSTPOSITIONS and an.derives(w[:i]):
             return True
+    if not headword:
+        for first in everyday.APART_FIRST:
+            rest = w[len(first):]
+            if w.startswith(first) and len(rest) >= 2 and an.derives(rest):
+                return True
     return False
 
 

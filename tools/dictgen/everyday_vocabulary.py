@@ -161,7 +161,8 @@ jaj hű ó ejha hurrá oké szia sziasztok helló viszlát
 muszáj kénytelen szabad tilos
 rendszerint délután délelőtt mindenekelőtt ezenkívül azonkívül ezentúl
 azontúl mindazonáltal körülbelül emellett amellett ezalatt azalatt
-mialatt ezelőtt azelőtt ezután azután miután
+mialatt ezelőtt azelőtt ezután azután miután nemcsak nemigen nemhogy
+mégpedig mégse mégsem mégis egyszersmind
 """.split()
 
 # Numerals, pronouns and postpositions with their endings, written out:
@@ -236,6 +237,14 @@ fölötti mellett melletti mögött mögötti előtt előtti után utáni közö
 közötti közti miatt nélkül nélküli helyett iránt iránti részére számára
 során folytán révén végett óta múlva képest szemben szembeni mentén
 kívül kívüli belül belüli túli körül körüli keresztül gyanánt
+""".split()
+
+# Words that Hungarian writes apart from the word after them (még egyszer,
+# nem volt, annak idején, egyszer csak): a web word that is one of these
+# and another word, and no headword, is two words run together. (jó and
+# minden start too many real compounds: jókedv, mindenkor.)
+APART_FIRST = """
+nem még egyszer annak ennek
 """.split()
 
 # Pronouns, quantifiers and adverbs that stand in no compound.

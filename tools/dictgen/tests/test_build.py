@@ -330,6 +330,10 @@ class EverydayPrecisionTest(unittest.TestCase):
         # unknown first part makes no joined pair.
         for w in ("ezalatt", "azután", "kvázszerint"):
             self.assertFalse(build.joined_function_word(self.an, w), w)
+        # A word written apart from the next one, joined to a word: refused
+        # unless it is a headword of its own.
+        self.assertTrue(build.joined_function_word(self.an, "nemrend"))
+        self.assertFalse(build.joined_function_word(self.an, "nemrend", headword=True))
 
     def test_capitalised_slips(self):
         known = {"magyarország", "magyarországon", "magyarországot"}

@@ -76,6 +76,10 @@ class ParadigmOfShapeTest(unittest.TestCase):
         self.assertEqual("past-F-ott", default_verb_variant("vet", "past", "F"))
         self.assertEqual("past-B-ott3", default_verb_variant("mutat", "past", "B"))
         self.assertEqual("past-B-ott", default_verb_variant("pirít", "past", "B"))
+        # The bare -t past follows l, r, n, j, ly and ny only (várt, but
+        # hagyott).
+        self.assertEqual("past-B-t", default_verb_variant("vár", "past", "B"))
+        self.assertEqual("past-B-ott3", default_verb_variant("hagy", "past", "B"))
 
 
 if __name__ == "__main__":
