@@ -457,20 +457,23 @@ def build_entries(attested, headwords, corpus_words, log=print):
     for w in sorted(entries):
         f = entries[w]
         extra = ""
-        # Every verb takes the verbal prefixes (megpárol, felszeletel,
-        # végigrobog); others need attested prefixed forms.
+        # Every known verb takes the verbal prefixes (megpárol,
+        # felszeletel, végigrobog); verbs found in the web text only (which
+        # may be misspelt: tarol) and other lemmas need attested prefixed
+        # forms.
         # A verb that has a prefix already (felél) takes no second one.
         if prefixed[w] >= MIN_PREFIXED or w in technical.VERBS or \
-                (w in verb_entries and not _has_prefix_of_verb(w, verb_entries)):
+                (w in verb_entries and (w in verbs or regular.verb_shaped(w)) and
+                 not _has_prefix_of_verb(w, verb_entries)):
             extra += flags.VERB_PREFIX_FLAG
         if superlative[w] >= 1:
             extra += flags.SUPERLATIVE_FLAG
         if numeral[w] >= 1 and w not in verb_entries:
             extra += flags.NUMERAL_FLAG
-        # A web word in -ás/-és whose verb is unknown (atás, a fragment of
-        # hatás and mutatás) stands in no compound, where it would let a
+        # A short web word in -ás/-és whose verb is unknown (atás, a
+        # fragment of hatás and mutatás) stands in no compound, where it would let a
         # doubled syllable pass (szolgáltatatás).
-        orphan = w.endswith(("ás", "és")) and w not in noun_heads and \
+        orphan = w.endswith(("ás", "és")) and len(w) <= 5 and w not in noun_heads and \
             not _has_verb(w[:-2], verb_entries)
         if w not in bound and w not in shape_only and not orphan and \
                 (w not in verb_entries or w in support) and \

@@ -163,6 +163,11 @@ rendszerint délután délelőtt mindenekelőtt ezenkívül azonkívül ezentúl
 azontúl mindazonáltal körülbelül emellett amellett ezalatt azalatt
 mialatt ezelőtt azelőtt ezután azután miután nemcsak nemigen nemhogy
 mégpedig mégse mégsem mégis egyszersmind
+hova hová ahova ahová sehova sehová valahova valahová bárhova bárhová
+mindenhova mindenhová honnan ahonnan valahonnan sehonnan mindenhonnan
+hol ahol merre amerre meddig ameddig mikor amikor miért amiért hogyan
+ahogyan ahogy innen onnan ide oda ugye
+vedd vidd tedd hidd edd idd vegyük vigyük tegyük higgyük
 """.split()
 
 # Numerals, pronouns and postpositions with their endings, written out:
