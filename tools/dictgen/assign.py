@@ -10,12 +10,13 @@ the text contradicts (házok for házak) is not chosen.
 
 import collections
 
+import everyday_vocabulary as everyday
 import hungarian
 from flags import COMPOUND_FLAG, NOUN_FAMILIES, VERB_FAMILIES
 
 # Least number of attested forms a variant must derive to be given.
 MIN_SUPPORT = {"case": 2, "acc": 1, "plural": 1, "plural2": 1, "poss": 2,
-               "adv": 1, "adj": 1, "adjs": 1,
+               "adv": 1, "adj": 1, "adjs": 1, "comp": 1, "ness": 1,
                "present": 1, "past": 1, "cond": 1, "imp": 1}
 
 
@@ -153,6 +154,12 @@ class Assigner:
             total, chosen = 0, []
             for fam in VERB_FAMILIES:
                 b = self._best(lemma, fam, (harmony,))
+                if b and fam == "past" and not _takes_bare_past(stem) and \
+                        self.registry.variant_of[b[1]].name.endswith("-t"):
+                    # Only a stem in l, r, n, j, ly or ny takes the bare -t
+                    # past (várt); for others the forms the web text shows
+                    # are other words (vett of vesz for vet, est for esik).
+                    b = None
                 if b:
                     total += b[0]
                     chosen.append(b[1])
@@ -180,6 +187,11 @@ _NOT_COMPOUNDING = ("an", "en", "ul", "ül", "talan", "telen", "tlan", "tlen",
                     "i", "ú", "ű", "os", "es", "ös", "as", "tt", "ható", "hető")
 
 
+def _takes_bare_past(stem):
+    """True when the stem may take the past in -t (várt, kért, hajolt)."""
+    return stem.endswith(("l", "r", "n", "j", "ly", "ny"))
+
+
 def default_verb_variant(stem, family, harmony):
     """The usual variant for a verb stem: a linking vowel after two
     consonants and after -ít (mondani, tanítani); past -t after l, r, n, j
@@ -195,8 +207,10 @@ def default_verb_variant(stem, family, harmony):
         return "cond-%s%d" % (harmony, linking)
     if family == "imp":
         return "imp-" + harmony
-    if stem[-1:] in "lrnjy" and not two:
+    if _takes_bare_past(stem) and not two:
         return "past-%s-t" % harmony
+    if stem.endswith("t") and sum(ch in hungarian.VOWELS for ch in stem) == 1:
+        return "past-%s-ott" % harmony  # vetettem, kötöttem
     return "past-%s-%s" % (harmony, "ott" if linking else "ott3")
 
 
@@ -213,7 +227,8 @@ egyéb összes saját ilyen olyan milyen mindegyik bármely bármi semmi valami
 valaki senki mindenki egész kevés keresztül kívül belül hanem vagyis azaz
 mégis továbbá szintén újra ismét amelyik melyik mikor hol honnan hová
 ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
-""".split())
+""".split()) | frozenset(everyday.NON_COMPOUNDING) | frozenset(everyday.WORDS) | \
+    frozenset(everyday.FORMS)
 
 
 # Two-letter nouns that often stand in compounds (könyvtárfa, útvonal,
@@ -228,8 +243,8 @@ def can_compound(lemma, flags, is_noun_headword, support):
     words whose paradigm is attested with at least three forms."""
     if lemma in SHORT_COMPOUNDING_NOUNS:
         return True
-    if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma:
-        return False
+    if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma or lemma.startswith("y"):
+        return False  # no Hungarian word starts with y (yezés, a cut-off word)
     if lemma in NON_COMPOUNDING_WORDS:
         return False
     if lemma.endswith(_NOT_COMPOUNDING):

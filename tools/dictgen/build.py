@@ -20,6 +20,7 @@ import analyser  # noqa: E402
 import assign  # noqa: E402
 from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
+import everyday_vocabulary as everyday  # noqa: E402
 import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
 import hungarian  # noqa: E402
@@ -27,6 +28,7 @@ import irregular  # noqa: E402
 import names  # noqa: E402
 import paradigms  # noqa: E402
 import product_filter  # noqa: E402
+import regular  # noqa: E402
 import sources  # noqa: E402
 import technical  # noqa: E402
 import text  # noqa: E402
@@ -161,6 +163,10 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
         return verb in known_verbs or word in evidence
 
     for verb, vf in sorted(verb_entries.items()):
+        def put(word, f, verb=verb):
+            out[word] = f
+            source.setdefault(word, verb)
+
         h = _harmony_of_flags(registry, vf)
         back = h == hungarian.BACK_HARMONY
         stem = verb[:-2] if verb.endswith("ik") else verb
@@ -169,20 +175,20 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
         # The -ás/-és noun is made from nearly every verb: it is given to
         # every verb with a conjugation of two or more families.
         if attested(verb, nominal) or len(vf) >= 2:
-            out[nominal] = case + fl["acc-t"] + fl["plural-" + ("o" if back else "e")] + \
-                fl["poss-" + ("a" if back else "e")] + fl["adj-i-" + ("B" if back else "F")]
+            put(nominal, case + fl["acc-t"] + fl["plural-" + ("o" if back else "e")] + \
+                fl["poss-" + ("a" if back else "e")] + fl["adj-i-" + ("B" if back else "F")])
         privative = stem + ("atlan" if back else "etlen")
         if attested(verb, privative):
             v = "o" if back else "e"
-            out[privative] = case + fl["acc-" + v] + fl["plural-" + v] + \
-                fl["adv-" + ("ul" if back else "ül")]
+            put(privative, case + fl["acc-" + v] + fl["plural-" + v] +
+                fl["adv-" + ("ul" if back else "ül")])
         link = {"B": "o", "F": "e", "R": "ö"}[h]
         vowel_flags = case + fl["acc-t"] + fl["plural-" + link] + \
             fl["plural2-" + ("B" if back else "F")] + fl["poss-%sj" % ("a" if back else "e")]
         for word in (stem + ("ó" if back else "ő"),
                      stem + ("ható" if back else "hető")):
             if attested(verb, word):
-                out[word] = vowel_flags
+                put(word, vowel_flags)
         for x in vf:
             var = registry.variant_of.get(x)
             if var is not None and var.family == "past":
@@ -191,10 +197,8 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
                     third = {"B": "ott", "F": "ett", "R": "ött"}[h]
                 word = stem + third
                 if attested(verb, word):
-                    out[word] = case + fl["acc-" + ("a" if back else "e")] + \
-                        fl["plural-" + ("a" if back else "e")]
-        for word in out:
-            source.setdefault(word, verb)
+                    put(word, case + fl["acc-" + ("a" if back else "e")] +
+                        fl["plural-" + ("a" if back else "e")])
     return out, source
 
 
@@ -233,12 +237,19 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     the corpus when None) are kept even where they look like slips."""
     registry = flags.Registry()
     rules = registry.rules
+    headwords = dict(headwords)
+    everyday_nouns, everyday_adjectives, everyday_verbs = everyday_lemmas()
+    everyday_set = everyday_nouns | everyday_adjectives | everyday_verbs | set(everyday_words())
+    for w in sorted(everyday_nouns | everyday_adjectives):
+        headwords.setdefault(w, False)
+    for w in sorted(everyday_verbs):
+        headwords[w] = True
     wellformed = [w for w in attested if clean.is_wellformed(w)]
     corpus = {w for w in corpus_words if clean.is_wellformed(w)}
     trusted = corpus if trusted_words is None else \
         {w for w in trusted_words if clean.is_wellformed(w)}
     protected = frozenset(w for w in headwords if clean.is_wellformed(w)) | \
-        frozenset(trusted) | irregular.IRREGULAR_FORMS
+        frozenset(trusted) | irregular.IRREGULAR_FORMS | frozenset(everyday_words())
 
     # Evidence: lower-case forms of attested words (all-capitals headings
     # left out) and of the development text, without unaccented copies.
@@ -253,6 +264,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     verbs = {w for w, is_verb in headwords.items()
              if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w
              and (w.endswith("ik") or any(w + s in evidence for s in ("ni", "ani", "eni")))}
+    # A verb headword whose infinitive the web text lacks is still a verb
+    # when its ending makes one (pirít, robog is left to its forms).
+    shape_verbs = {w for w, is_verb in headwords.items()
+                   if is_verb and clean.is_wellformed(w) and w == w.lower() and "-" not in w
+                   and w not in verbs and regular.verb_shaped(w, glossed=True)}
+    verbs |= shape_verbs
+    verbs |= everyday_verbs
     head_verbs = set(verbs)
     verbs |= set(technical.VERBS)
     # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
@@ -276,6 +294,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 if hungarian.ends_in_vowel(stem) or stem in verbs:
                     continue
                 found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
+    # Web words whose ending makes a verb (nótázik, paníroz, kerekezik).
+    found_verbs |= {w for w in evidence if regular.verb_shaped(w) and w not in headwords}
     found_verbs -= verbs
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
@@ -293,7 +313,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     assigner = Assigner(registry, counts)
     entries = {}
     for v in sorted(verbs | found_verbs):
-        need = 1 if v in verbs else MIN_FOUND_VERB_SUPPORT
+        # Headword verbs and verbs by their ending take the regular variant
+        # of every family their attested forms leave open.
+        need = 0 if v in verbs or regular.verb_shaped(v) else MIN_FOUND_VERB_SUPPORT
         if v in technical.VERBS:
             need = 0  # known verbs: the regular variants of their stem
         if v.endswith(("ódik", "ődik")) and v[:-4] in verbs:
@@ -301,6 +323,14 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         f = assigner.verb_flags(v, need)
         if f:
             entries[v] = f
+    # Every known verb makes its privative adjective in -atlan/-etlen
+    # (fertőtlenítetlen, olvasatlan); a verb found in the web text only
+    # may be a misreading (lehett), whose forms should stay few.
+    for v in entries:
+        if v not in verbs and not regular.verb_shaped(v):
+            continue
+        h = _harmony_of_flags(registry, entries[v])
+        entries[v] += registry.flag_of["priv-" + ("B" if h == hungarian.BACK_HARMONY else "F")]
     verb_entries = dict(entries)
     log("verbs with flags: %d (%d found through the infinitive)" % (
         len(entries), len(set(entries) & found_verbs)))
@@ -347,6 +377,10 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
 
     n_nouns = 0
     support = {}
+    foreign_words = {w.lower() for w in foreign_vocabulary.all_words() + technical.FOREIGN}
+    # Headwords given a paradigm by their shape alone: the web text shows
+    # them in no compound, so they stand in none.
+    shape_only = set()
     for w in sorted(nouns):
         # A verb's own forms look like possessives (kifejezem, kifejezed):
         # they do not count twice towards a noun of the same spelling.
@@ -355,11 +389,20 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         f = _plain_accusative_checked(registry, f, w)
         s = sum(counts.get((w, x), 0) for x in f)
         if w in verb_entries:
-            if s < MIN_VERB_NOUN_SUPPORT:
+            # A verb taken by its gloss and ending alone (szignál) keeps
+            # the noun forms that the web text shows.
+            if s < (2 if w in shape_verbs else MIN_VERB_NOUN_SUPPORT):
                 continue
             f = verb_entries[w] + f
         else:
             f = default_noun_flags(registry, w, f)
+        if not f and w in noun_heads and w == w.lower() and len(w) >= 3 and \
+                "-" not in w and not clean.looks_foreign(w) and w not in foreign_words:
+            # A headword that the web text shows in its base form only
+            # takes the regular paradigm of its shape.
+            f = regular.nominal_flags(registry, w, True if w in everyday_adjectives else None)
+            if w not in everyday_nouns:
+                shape_only.add(w)
         if not f:
             continue
         entries[w] = f
@@ -375,6 +418,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         old = entries.get(w, "")
         entries[w] = old + "".join(x for x in f if x not in old)
         support[w] = max(support.get(w, 0), 4)
+    shape_only -= set(derived)
     log("derived lemmas: %d" % len(derived))
 
     # A word that another lemma derives is an inflected form (házak, foga),
@@ -418,13 +462,26 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     for w in sorted(entries):
         f = entries[w]
         extra = ""
-        if prefixed[w] >= MIN_PREFIXED or w in technical.VERBS:
+        # Every known verb takes the verbal prefixes (megpárol,
+        # felszeletel, végigrobog); verbs found in the web text only (which
+        # may be misspelt: tarol) and other lemmas need attested prefixed
+        # forms.
+        # A verb that has a prefix already (felél) takes no second one.
+        if prefixed[w] >= MIN_PREFIXED or w in technical.VERBS or \
+                (w in verb_entries and (w in verbs or regular.verb_shaped(w)) and
+                 not _has_prefix_of_verb(w, verb_entries)):
             extra += flags.VERB_PREFIX_FLAG
         if superlative[w] >= 1:
             extra += flags.SUPERLATIVE_FLAG
         if numeral[w] >= 1 and w not in verb_entries:
             extra += flags.NUMERAL_FLAG
-        if w not in bound and (w not in verb_entries or w in support) and \
+        # A short web word in -ás/-és whose verb is unknown (atás, a
+        # fragment of hatás and mutatás) stands in no compound, where it would let a
+        # doubled syllable pass (szolgáltatatás).
+        orphan = w.endswith(("ás", "és")) and len(w) <= 5 and w not in noun_heads and \
+            not _has_verb(w[:-2], verb_entries)
+        if w not in bound and w not in shape_only and not orphan and \
+                (w not in verb_entries or w in support) and \
                 assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
             extra += flags.COMPOUND_FLAG
         entries[w] = f + extra
@@ -450,13 +507,21 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Nouns whose stem does not alternate take the regular variant of every
     # family that their attested forms left open: web text shows few forms
     # of most nouns, and their other forms follow from the shape.
-    alternating = set(alternates.values())
+    # Only the lemmas whose alternating stem the web text shows (bokrok,
+    # vizet) keep to their attested forms.
+    alternating = {alternates[s] for s in bound}
     n_filled = 0
-    for w in sorted(support):
-        if w in verb_entries or w in alternating or w != w.lower() or len(w) < 4:
+    for w in sorted(set(support) | (noun_heads & set(entries))):
+        if w in verb_entries or w != w.lower() or len(w) < 4 or \
+                any(w[i:] in alternating for i in range(len(w) - 1)):
             continue
-        if "case" in _families(registry, entries.get(w, "")) and \
-                _fill_regular_families(registry, entries, w):
+        if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
+                w in foreign_words:
+            continue
+        if (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
+                w in noun_heads) and \
+                _fill_regular_families(registry, entries, w,
+                                       True if w in everyday_adjectives else None):
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
 
@@ -465,6 +530,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
     rest += [w for w in sorted(protected & set(headwords)) if w not in entries]
     rest += [w for w in sorted(irregular.IRREGULAR_FORMS) if not an.derives(w)]
+    rest += [w for w in everyday_words() if not an.derives(w)]
     # Lower-case web words that look foreign (proxy, szexualitás, firmware)
     # are words of technical text: they stand alone, with no endings, and the
     # slip filters below apply to them.
@@ -482,13 +548,31 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # állnak, levéleket next to leveleket).
     slips = {w for w in rest if w not in protected and w not in poor and
              not clean.near_spellings(w).isdisjoint(derived_forms)}
+    slips |= capitalised_slips([w for w in rest if w not in protected],
+                               {x.lower() for x in derived_forms} | evidence)
     # The bare stem of an -ik verb (tartoz) is no word.
     ik_stems = {w for w in rest if w + "ik" in verb_entries and w not in protected}
     kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems]
+    # Joined words that Hungarian writes apart (személyszerint, vér
+    # szerinti, más néven) are no words, however often the web has them.
+    joined = {w for w in kept if w not in everyday_set and
+              joined_function_word(an, w, w in headwords)}
+    kept = [w for w in kept if w not in joined]
     for w in kept:
         entries[w] = ""
+    for w in sorted(joined):
+        entries.pop(w, None)
+    lemmas = flat_lemmas(registry, entries, [w for w in kept if (w not in protected or
+                                             w in headwords) and w not in foreign_words],
+                         evidence, protected)
+    log("flat words: %d lemmas by shape, %d joined words dropped" % (len(lemmas), len(joined)))
     log("flat words: %d (dropped %d unaccented copies, %d slips)" % (
         len(kept), len(poor & set(rest)), len(slips)))
+    for w in sorted(entries):
+        if w == w.lower() and w not in everyday_set and entries[w] and \
+                not entries[w].startswith(FORBIDDEN_FLAG) and \
+                joined_function_word(an, w, w in headwords):
+            del entries[w]
     log("attested compounds taken as one part: %d" % len(
         lexicalise_compounds(entries, kept)))
     foreign_entries(registry, entries, log)
@@ -507,6 +591,144 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 not f.startswith(FORBIDDEN_FLAG) and no_particle.isdisjoint(f):
             entries[w] = f + flags.QUESTION_FLAG
     return entries, registry
+
+
+def _has_verb(stem, verb_entries):
+    """True when `stem`, or `stem` without a verbal prefix, is the stem of a
+    verb (letölt-, lak-)."""
+    for s in [stem] + [stem[len(p):] for p in paradigms.VERB_PREFIXES if stem.startswith(p)]:
+        if s in verb_entries or s + "ik" in verb_entries:
+            return True
+    return False
+
+
+def _has_prefix_of_verb(verb, verb_entries):
+    """True when `verb` is a verbal prefix and another verb (felél:
+    fel + él)."""
+    return any(verb.startswith(p) and verb[len(p):] in verb_entries
+               for p in paradigms.VERB_PREFIXES)
+
+
+def capitalised_slips(words, known_lower):
+    """The capitalised web words of seven letters or more that are a known
+    lower-case word with a letter left out (Magyaroszág), one letter too
+    many, or its accents left out (Magyarorszagot): the slip filters
+    compare words of the same case, and a capitalised slip would be listed
+    as a name."""
+    out = set()
+    for w in words:
+        if w == w.lower() or w.isupper() or len(w) < 7 or not w.isalpha():
+            continue
+        low = w.lower()
+        plain = clean.deaccent(low)
+        # Inside the word only: a letter added or dropped at its end makes
+        # another form (Magyarország, magyarországa).
+        variants = {low[:i] + ch + low[i:] for i in range(1, len(low))
+                    for ch in text.HUNGARIAN_LETTERS}
+        variants |= {low[:i] + low[i + 1:] for i in range(1, len(low) - 1)}
+        if not variants.isdisjoint(known_lower) or \
+                (low == plain and any(clean.deaccent(x) == plain and x != low
+                                      for x in _accented_of(plain, known_lower))):
+            out.add(w)
+    return out
+
+
+def _accented_of(plain, known_lower, _cache={}):
+    """The known words whose letters without accents spell `plain`."""
+    index = _cache.get(id(known_lower))
+    if index is None:
+        index = collections.defaultdict(list)
+        for x in known_lower:
+            index[clean.deaccent(x)].append(x)
+        _cache.clear()
+        _cache[id(known_lower)] = index
+    return index.get(plain, ())
+
+
+def everyday_lemmas():
+    """(nouns, adjectives, verbs) of the everyday vocabulary that are
+    well-formed lower-case words."""
+    def ok(ws):
+        return {w for w in ws if clean.is_wellformed(w) and w == w.lower() and "-" not in w}
+    return ok(everyday.NOUNS), ok(everyday.ADJECTIVES), ok(everyday.VERBS)
+
+
+def everyday_words():
+    """The everyday words listed as they are: particles, adverbs, the forms
+    of numerals, pronouns and postpositions."""
+    return sorted({w for w in everyday.WORDS + everyday.FORMS if clean.is_wellformed(w)})
+
+
+_POSTPOSITIONS = frozenset(everyday.POSTPOSITIONS)
+
+
+def joined_function_word(an, w, headword=False):
+    """True when `w` is a word of three letters or more run together with a
+    postposition or a form that Hungarian writes apart (személyszerint,
+    vérszerinti, másnéven, hosszútávú), or, unless it is a `headword`
+    (nemzet, jólét), a word written apart from the next one and another
+    word of two letters or more (mégegyszer, nemvolt, jóreggelt)."""
+    for i in range(3, len(w) - 2):
+        if w[i:] in _POSTPOSITIONS and an.derives(w[:i]):
+            return True
+    if not headword:
+        for first in everyday.APART_FIRST:
+            rest = w[len(first):]
+            if w.startswith(first) and len(rest) >= 2 and an.derives(rest):
+                return True
+    return False
+
+
+def _suffix_index(rules):
+    by_append = collections.defaultdict(list)
+    for rs in rules.suffixes.values():
+        for r in rs:
+            if r.append and "-" not in r.append:
+                by_append[r.append].append(r)
+    return by_append
+
+
+def flat_lemmas(registry, entries, kept, evidence, protected):
+    """Gives the web words that no lemma derives and that are lemmas by
+    their shape the regular paradigm of a noun or adjective (lecsó,
+    gyömbér, galagonya), and drops the kept words that these now derive.
+    A word that is an inflected form of another web word (tulipánok next
+    to tulipán, lecsóba next to lecsó) is no lemma, nor is one that the
+    web text shows in no other form of its paradigm (a cut-off word); nor is a verb form, a
+    foreign-looking word or a word of three letters or fewer. Returns the
+    words given flags."""
+    by_append = _suffix_index(registry.rules)
+    longest = max(len(a) for a in by_append)
+    known = evidence | set(entries)
+    fixed = set(everyday_words()) | irregular.IRREGULAR_FORMS
+
+    def inflected(w):
+        n = len(w)
+        for k in range(1, min(longest, n - 3) + 1):
+            for r in by_append.get(w[n - k:], ()):
+                stem = w[:n - k] + r.strip
+                if len(stem) >= 3 and stem in known and registry.rules._suffix_applies(stem, r):
+                    return True
+        return False
+
+    lemmas = []
+    for w in kept:
+        if w != w.lower() or not w.isalpha() or len(w) < 4 or entries.get(w) != "" or \
+                w in fixed or clean.looks_foreign(w) or regular.verb_shaped(w) or \
+                not any(ch in text.LOWER_VOWELS for ch in w) or inflected(w):
+            continue
+        f = regular.nominal_flags(registry, w)
+        # A lemma shows in at least one of its forms besides the base; a
+        # cut-off word (folya, esetb) shows in none.
+        if not any(x != w and x in evidence for x in registry.rules.expand(w, f)):
+            continue
+        entries[w] = f
+        lemmas.append(w)
+    an = analyser.Analyser(registry.rules, entries, FORBIDDEN_FLAG)
+    for w in kept:
+        if entries.get(w) == "" and w not in protected and an.roots(w) - {w}:
+            del entries[w]
+    return lemmas
 
 
 def capitalised_entries(entries, words):
@@ -654,12 +876,14 @@ def _families(registry, f):
     return {registry.variant_of[x].family for x in f if x in registry.variant_of}
 
 
-def _fill_regular_families(registry, entries, word):
-    """Adds the regular noun variant of every family that the word's flags
-    lack; returns the flags added."""
+def _fill_regular_families(registry, entries, word, adjective=False):
+    """Adds the regular noun (or adjective: None decides by the ending)
+    variant of every family that the word's flags lack; returns the flags
+    added."""
     have = _families(registry, entries.get(word, ""))
-    extra = "".join(x for x in regular_noun_flags(registry, word)
-                    if registry.variant_of[x].family not in have)
+    f = regular_noun_flags(registry, word) if adjective is False else \
+        regular.nominal_flags(registry, word, adjective)
+    extra = "".join(x for x in f if registry.variant_of[x].family not in have)
     _add_flags(entries, word, extra)
     return extra
 

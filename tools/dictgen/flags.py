@@ -33,7 +33,13 @@ QUESTION_FLAG = "?"
 HYPHENATED_FLAG = "~"
 
 _POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"
-         "+&%@^*"]
+         "+&%@^*$<>[]{}|;:,()"]
+
+# The flags of the place-name blocks (names.py), kept out of the pool so that
+# the paradigm families can grow without taking them. The checker reads any
+# byte but blank and slash as a flag.
+NAME_INNER_FLAGS = {"B": "'", "F": '"', "R": "`"}
+NAME_SURFACE_FLAGS = {"B": "\\", "F": "-", "R": "."}
 
 Variant = collections.namedtuple("Variant", "family name harmony rules")
 
@@ -70,10 +76,17 @@ def _variants():
             v.append(Variant("cond", "cond-%s%d" % (h, lk), h,
                              p.conditional_rules(h, lk)))
         v.append(Variant("imp", "imp-" + h, h, p.imperative_rules(h)))
+    # Added last, so that the flags of the families above stay as they are.
+    for h in (p.BACK_HARMONY, p.FRONT_HARMONY):
+        v.append(Variant("comp", "comp-" + h, h, p.comparative_rules(h)))
+        v.append(Variant("ness", "ness-" + h, h, p.ness_rules(h)))
+    for h in (p.BACK_HARMONY, p.FRONT_HARMONY):
+        v.append(Variant("priv", "priv-" + h, h, p.privative_rules(h)))
     return v
 
 
-NOUN_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj", "adjs")
+NOUN_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj", "adjs",
+                 "comp", "ness")
 VERB_FAMILIES = ("present", "past", "cond", "imp")
 
 

@@ -41,11 +41,11 @@ ISO_JSON = "/usr/share/iso-codes/json/iso_3166-1.json"
 ISO_MO = "/usr/share/locale/hu/LC_MESSAGES/iso_3166-1.mo"
 NEVNAP_FILE = os.path.join(HERE, "nevnap_names.txt")
 
-# The flags of the name blocks, one byte each, outside the flags of
-# flags.py: every case but the surface local ones (-n, -ra, -ról), and every
-# case but the inner local ones (-ban, -ba, -ból), by harmony.
-INNER_FLAGS = {"B": "<", "F": ">", "R": "$"}
-SURFACE_FLAGS = {"B": "|", "F": "{", "R": "}"}
+# The flags of the name blocks, one byte each, kept apart in flags.py: every
+# case but the surface local ones (-n, -ra, -ról), and every case but the
+# inner local ones (-ban, -ba, -ból), by harmony.
+INNER_FLAGS = flags.NAME_INNER_FLAGS
+SURFACE_FLAGS = flags.NAME_SURFACE_FLAGS
 
 _M = paradigms.m
 _INNER_CASES = [_M("bAn"), _M("bA"), _M("bÓl")]

@@ -117,6 +117,8 @@ def bare_case_rules(harmony):
         m("Ak", lengthens=False), m("At", lengthens=False), m("rA"), m("=Á"),
         m("nAk"), m("An", lengthens=False))]
     seqs += [[m("kénti", lengthens=False)]]
+    # The measure adjective in -nyi (kanálnyi, milliméternyi, almányi).
+    seqs += [[m("nyi")], [m("nyi"), m("t")]]
     out = rules_for(seqs, lambda s: _noun_rows(True, True, _starts_with_doubling(s),
                                                harmony), harmony)
     # The question particle after a noun or adjective (ritka-e, elérhető-e).
@@ -179,6 +181,9 @@ def adjective_i_rules(harmony):
     for tail in ("i", "i" + pl, "i" + pl + "at" if pl == "ak" else "i" + pl + "et", "it",
                  adverb):
         out.append(("", tail, CONSONANT_CLASS))
+        # A vowel-final noun keeps its vowel short before -i (iskola:
+        # iskolai, óvoda: óvodai, autó: autói); a final i takes none.
+        out.append(("", tail, "[aáeéoóöőuúüű]"))
     return out
 
 
@@ -222,6 +227,44 @@ def possessive_rules(linking, with_j):
     vowel_final = with_j and linking != "o"
     return rules_for(seqs, lambda s: _noun_rows(vowel_final, True, False, harmony),
                      harmony)
+
+
+def comparative_rules(harmony):
+    """The comparative with its endings: -abb/-ebb after a consonant
+    (magasabb, hidegebb), -bb after a vowel, a final a or e lengthened
+    (puhább, olcsóbb); alone, in the plural, the accusative, the cases, the
+    adverb (puhábban) and -ik (nagyobbik)."""
+    link = "a" if harmony == BACK_HARMONY else "e"
+    head = m("bb", link + "bb")
+    tails = [m("Ak", lengthens=False), m("At", lengthens=False),
+             m("An", lengthens=False), m("ik", lengthens=False)]
+    seqs = [[head]] + [[head, t] for t in tails] + [[head, c] for c in CASES] + \
+        [[head, m("Ak", lengthens=False), c] for c in
+         [ACCUSATIVE_AFTER_SUFFIX] + CASES]
+    return rules_for(seqs, lambda s: _noun_rows(True, True, False, harmony), harmony)
+
+
+def ness_rules(harmony):
+    """The noun of quality in -ság/-ség (hiteles: hitelesség, puha:
+    puhaság) with its accusative, plural, possessive and cases."""
+    ness = m("sÁg", lengthens=False)
+    seqs = [[ness]] + [[ness] + rest for rest in (
+        [m("At", lengthens=False)], [m("Ok", lengthens=False)],
+        [m("A")], [m("A"), ACCUSATIVE_AFTER_SUFFIX],
+        [m("Ok", lengthens=False), ACCUSATIVE_AFTER_SUFFIX])] + \
+        [[ness, c] for c in CASES] + [[ness, m("A"), c] for c in CASES]
+    return rules_for(seqs, lambda s: _noun_rows(True, True, False, harmony), harmony)
+
+
+def privative_rules(harmony):
+    """The privative adjective of a verb in -atlan/-etlen (olvas:
+    olvasatlan, fertőtlenít: fertőtlenítetlen), with its plural,
+    accusative, adverb, a few cases and its noun in -ság/-ség."""
+    forms = ["AtlAn", "AtlAnOk", "AtlAnOkAt", "AtlAnt", "AtlAnUl", "AtlAnsÁg",
+             "AtlAnsÁgA", "AtlAnsÁgOt", "AtlAnnAk", "AtlAnnÁ", "AtlAnbÓl",
+             "AtlAnOknAk", "AtlAnAbb"]
+    seqs = _seqs(*forms)
+    return _dedupe(_verb_rules(seqs, seqs, "any", harmony))
 
 
 def adverb_rules(ending):
@@ -398,7 +441,19 @@ def imperative_rules(harmony):
                 out.append(_diff(tail, word, cond, "ik" if ik else ""))
             if not tail.endswith("t"):
                 out.append(_diff(tail, tail + "d", cond, "ik" if ik else ""))
+            else:
+                out.append(_diff(tail, _short_definite_of_t(tail), cond, "ik" if ik else ""))
     return _dedupe([r for r in out if r])
+
+
+def _short_definite_of_t(tail):
+    """The short definite imperative of a t-final stem: taníts-d, értsd,
+    válaszd, fesd, mutasd."""
+    if tail.endswith(("szt", "st")):
+        return tail[:-1] + "d"
+    if tail[-2] in "aáeéioóöőuúüű":
+        return tail[:-1] + "sd"
+    return tail + "sd"
 
 
 def _diff(tail, word, cond, tail_strip):

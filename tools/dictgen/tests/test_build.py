@@ -316,5 +316,44 @@ class NoiseTest(unittest.TestCase):
                          build.accent_poor(words, frozenset()))
 
 
+class EverydayPrecisionTest(unittest.TestCase):
+    def setUp(self):
+        fl = REGISTRY.flag_of
+        self.entries = {"vér": fl["case-F"], "személy": fl["case-F"], "más": fl["case-B"],
+                        "hosszú": fl["case-B"], "rend": fl["case-F"], "szerint": ""}
+        self.an = analyser.Analyser(REGISTRY.rules, self.entries)
+
+    def test_words_joined_to_a_postposition(self):
+        for w in ("személyszerint", "vérszerinti", "másnéven", "hosszútávú"):
+            self.assertTrue(build.joined_function_word(self.an, w), w)
+        # A first part of two letters is a pronoun (ezalatt, azután); an
+        # unknown first part makes no joined pair.
+        for w in ("ezalatt", "azután", "kvázszerint"):
+            self.assertFalse(build.joined_function_word(self.an, w), w)
+        # A word written apart from the next one, joined to a word: refused
+        # unless it is a headword of its own.
+        self.assertTrue(build.joined_function_word(self.an, "nemrend"))
+        self.assertFalse(build.joined_function_word(self.an, "nemrend", headword=True))
+
+    def test_capitalised_slips(self):
+        known = {"magyarország", "magyarországon", "magyarországot"}
+        self.assertEqual({"Magyaroszág", "Magyaroszágon", "Magyarorszagot"},
+                         build.capitalised_slips(
+                             ["Magyaroszág", "Magyaroszágon", "Magyarorszagot",
+                              "Magyarország", "Debrecen", "MAGYAROSZÁG"], known))
+
+    def test_flat_lemmas_by_shape_and_evidence(self):
+        entries = {"lecsó": "", "lecsóba": "", "folya": "", "tulipán": "",
+                   "tulipánok": "", "robognak": ""}
+        evidence = set(entries) | {"tulipánt"}
+        got = build.flat_lemmas(REGISTRY, entries, sorted(entries), evidence, frozenset())
+        # lecsó and tulipán are lemmas with a form besides the base; folya
+        # shows none, tulipánok and lecsóba are forms of other web words.
+        self.assertEqual(["lecsó", "tulipán"], got)
+        self.assertNotIn("lecsóba", entries)
+        self.assertNotIn("tulipánok", entries)
+        self.assertEqual("", entries["folya"])
+
+
 if __name__ == "__main__":
     unittest.main()

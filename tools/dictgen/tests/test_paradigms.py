@@ -141,6 +141,33 @@ CASES = [
                                 "olvashattuk", "olvashassa", "olvashassanak"},
      {"olvashati", "olvashatik"}),
     ("dolgozik", ("present-B0",), {"dolgozhat", "dolgozhatunk"}, {"dolgozikhat"}),
+    # The -i adjective of a vowel-final noun keeps the vowel short.
+    ("iskola", ("adj-i-B",), {"iskolai", "iskolaiak", "iskolait"}, {"iskolái"}),
+    ("autó", ("adj-i-B",), {"autói"}, set()),
+    ("mérnöki", ("adj-i-F",), set(), {"mérnökii"}),
+    # Comparative with its endings; a final a or e lengthens.
+    ("hiteles", ("comp-F",), {"hitelesebb", "hitelesebbé", "hitelesebbek",
+                              "hitelesebbet", "hitelesebben", "hitelesebbik"},
+     {"hitelesabb", "hitelesbb"}),
+    ("puha", ("comp-B",), {"puhább", "puhábban", "puhábbak", "puhábbat"},
+     {"puhabb", "puhaabb"}),
+    ("olcsó", ("comp-B",), {"olcsóbb", "olcsóbbak"}, {"olcsóabb"}),
+    # The noun of quality.
+    ("hiteles", ("ness-F",), {"hitelesség", "hitelességet", "hitelessége",
+                              "hitelességről", "hitelességével"}, {"hitelesságot"}),
+    # The privative adjective of a verb, on plain and -ik verbs.
+    ("fertőtlenít", ("priv-F",), {"fertőtlenítetlen", "fertőtlenítetlenek",
+                                  "fertőtlenítetlenül"}, {"fertőtlenítatlan"}),
+    ("olvas", ("priv-B",), {"olvasatlan", "olvasatlanok", "olvasatlant"},
+     {"olvasetlen"}),
+    ("dolgozik", ("priv-B",), {"dolgozatlan"}, {"dolgozikatlan"}),
+    # The short definite imperative of t-final stems.
+    ("pirít", ("imp-B",), {"pirítsd", "pirítsuk"}, {"pirítd"}),
+    ("mutat", ("imp-B",), {"mutasd"}, {"mutatd", "mutatsd"}),
+    ("választ", ("imp-B",), {"válaszd"}, {"választsd"}),
+    ("fest", ("imp-F",), {"fesd"}, {"festd"}),
+    # The measure adjective -nyi.
+    ("milliméter", ("case-F",), {"milliméternyi"}, {"milliméternyí"}),
 ]
 
 
