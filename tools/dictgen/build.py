@@ -660,22 +660,28 @@ def everyday_words():
 
 
 _POSTPOSITIONS = frozenset(everyday.POSTPOSITIONS)
+# Forms of nouns that stand after an adjective (hosszú távú, más néven):
+# written apart even where an older headword list joins them.
+_NOUN_FORMS_APART = frozenset(("távú", "távon", "távra", "néven"))
 
 
 def joined_function_word(an, w, headword=False):
     """True when `w` is a word of three letters or more run together with a
-    postposition or a form that Hungarian writes apart (személyszerint,
-    vérszerinti, másnéven, hosszútávú), or, unless it is a `headword`
-    (nemzet, jólét), a word written apart from the next one and another
-    word of two letters or more (mégegyszer, nemvolt, jóreggelt)."""
+    postposition (személyszerint, vérszerinti; not when it is a `headword`:
+    rendkívüli) or with a noun form that Hungarian writes apart (másnéven,
+    hosszútávú; also as a headword), or, unless it is a headword (nemzet,
+    jólét), a word written apart from the next one and another word of two
+    letters or more (mégegyszer, nemvolt, jóreggelt)."""
     for i in range(3, len(w) - 2):
-        if w[i:] in _POSTPOSITIONS and an.derives(w[:i]):
+        if w[i:] in _POSTPOSITIONS and an.derives(w[:i]) and \
+                (not headword or w[i:] in _NOUN_FORMS_APART):
             return True
-    if not headword:
-        for first in everyday.APART_FIRST:
-            rest = w[len(first):]
-            if w.startswith(first) and len(rest) >= 2 and an.derives(rest):
-                return True
+    if headword:
+        return False
+    for first in everyday.APART_FIRST:
+        rest = w[len(first):]
+        if w.startswith(first) and len(rest) >= 2 and an.derives(rest):
+            return True
     return False
 
 

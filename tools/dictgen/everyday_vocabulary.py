@@ -112,6 +112,7 @@ tanfelügyelő tanfelügyelőség őshaza gumikesztyű kesztyű
 # Adjectives: case endings, plural and accusative with the linking vowel
 # of an adjective, the -n adverb, the comparative and -ság/-ség.
 ADJECTIVES = """
+földalatti rendkívüli
 piros fehér fekete sárga zöld kék barna szürke lila rózsaszín narancssárga
 puha kemény ropogós omlós szaftos porhanyós sós édes savanyú keserű csípős
 fűszeres zamatos friss száraz nedves forró meleg langyos hideg hűvös
@@ -159,6 +160,7 @@ pedig illetve valamint továbbá sőt hanem vagyis azaz mivel minthogy
 jóllehet habár bár noha ámbár hiszen különben egyszóval
 jaj hű ó ejha hurrá oké szia sziasztok helló viszlát
 muszáj kénytelen szabad tilos
+régóta amióta rendkívül mindemellett mindamellett
 rendszerint délután délelőtt mindenekelőtt ezenkívül azonkívül ezentúl
 azontúl mindazonáltal körülbelül emellett amellett ezalatt azalatt
 mialatt ezelőtt azelőtt ezután azután miután nemcsak nemigen nemhogy

@@ -334,6 +334,10 @@ class EverydayPrecisionTest(unittest.TestCase):
         # unless it is a headword of its own.
         self.assertTrue(build.joined_function_word(self.an, "nemrend"))
         self.assertFalse(build.joined_function_word(self.an, "nemrend", headword=True))
+        # A headword made of a word and a postposition is one word
+        # (rendkívül, földalatti).
+        self.assertFalse(build.joined_function_word(self.an, "rendszerint", headword=True))
+        self.assertTrue(build.joined_function_word(self.an, "hosszútávú", headword=True))
 
     def test_capitalised_slips(self):
         known = {"magyarország", "magyarországon", "magyarországot"}
