@@ -1,8 +1,8 @@
 #ifndef LEXORN_APP_CHECKER_FIXTURE_H_
 #define LEXORN_APP_CHECKER_FIXTURE_H_
 
-// Test helper: a SpellChecker over a small fixture dictionary, written to
-// an archive in the test's temporary folder.
+// Test helper: a SpellChecker over the small fixture dictionary of the
+// mode tests.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +10,13 @@
 #include <string>
 
 #include "engine/spell_checker.h"
-#include "tools/archive_writer.h"
+#include "engine/test_checker.h"
 
 namespace lexorn {
 
 inline std::unique_ptr<SpellChecker> makeFixtureChecker(const std::string& aff,
                                                         const std::string& dic) {
-  static int serial = 0;
-  std::string path = testing::TempDir() + "lexorn_app_checker_" + std::to_string(serial++);
-  std::string error;
-  EXPECT_TRUE(writeArchiveFile(path, {{"hu.aff", aff}, {"hu.dic", dic}}, &error)) << error;
-  return std::make_unique<SpellChecker>(path.c_str());
+  return makeTestChecker(aff, dic);
 }
 
 // ISO8859-2, a suffix, a prefix and compounds: enough for every answer.

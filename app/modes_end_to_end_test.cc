@@ -2,6 +2,7 @@
 // dictionary, its exact standard output, standard error and exit status.
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 
 #include "app/checker_fixture.h"
 #include "tools/archive_writer.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
@@ -27,11 +29,9 @@ struct RunResult {
 
 std::string folder() {
   static std::string dir = [] {
-    std::string pattern = testing::TempDir() + "lexorn_modes_XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return std::string(made != nullptr ? made : testing::TempDir().c_str());
+    std::string path = testTempPath("modes");
+    mkdir(path.c_str(), 0700);
+    return path;
   }();
   return dir;
 }

@@ -13,6 +13,7 @@
 
 #include "app/checker_fixture.h"
 #include "platform/replace_file.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
@@ -26,7 +27,7 @@ std::string describe(const std::vector<PersonalEntry>& entries) {
 }
 
 std::string freshPath(const char* name) {
-  std::string path = testing::TempDir() + "lexorn_personal_" + name;
+  std::string path = testTempPath(std::string("personal_") + name);
   std::remove(path.c_str());
   return path;
 }

@@ -8,6 +8,7 @@
 
 #include "app/checker_fixture.h"
 #include "platform/replace_file.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
@@ -67,7 +68,7 @@ TEST(PipeModeTest, EightBitPipes) {
 }
 
 TEST(PipeModeTest, PersonalWords) {
-  std::string path = testing::TempDir() + "lexorn_pipe_personal";
+  std::string path = testTempPath("pipe_personal");
   std::remove(path.c_str());
   auto checker = makeFixtureChecker(kFixtureAff, kFixtureDic);
   PersonalList list(path, *charsetFor("ISO8859-2"));

@@ -10,12 +10,13 @@
 
 #include "app/checker_fixture.h"
 #include "app/explain_mode.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
 
 std::string textFile(const std::string& name, const std::string& content) {
-  std::string path = testing::TempDir() + "lexorn_report_" + name;
+  std::string path = testTempPath("report_" + name);
   std::ofstream(path, std::ios::binary) << content;
   return path;
 }
@@ -80,7 +81,7 @@ TEST(ReportModeTest, LinesAndColumns) {
 TEST(ReportModeTest, ExitStatusesAndOptions) {
   std::string clean = textFile("clean", "alma fa\n");
   std::string dirty = textFile("dirty", "h\xC3\xA1zz\n");
-  std::string missing = testing::TempDir() + "lexorn_report_missing";
+  std::string missing = testTempPath("report_missing");
   std::remove(missing.c_str());
   struct Case {
     std::vector<std::string> files;
@@ -106,7 +107,7 @@ TEST(ReportModeTest, ListMode) {
   Outcome outcome = runMode(Mode::kList, {text});
   EXPECT_EQ(outcome.out, "xyz\nh\xC3\xA1zz\nxyz\n");
   EXPECT_EQ(outcome.status, 0);
-  std::string missing = testing::TempDir() + "lexorn_report_missing";
+  std::string missing = testTempPath("report_missing");
   EXPECT_EQ(runMode(Mode::kList, {missing}).status, 2);
 }
 

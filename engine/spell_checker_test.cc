@@ -4,8 +4,7 @@
 
 #include <string>
 
-#include "tools/archive_writer.h"
-#include "util/test_temp_files.h"
+#include "engine/test_checker.h"
 
 namespace lexorn {
 namespace {
@@ -13,18 +12,12 @@ namespace {
 // Builds a checker from a fixture affix file and word list.
 class CheckerFixture {
  public:
-  CheckerFixture(const std::string& aff, const std::string& dic) {
-    static int serial = 0;
-    path_ = testTempPath("checker_" + std::to_string(serial++));
-    std::string error;
-    EXPECT_TRUE(writeArchiveFile(path_, {{"hu.aff", aff}, {"hu.dic", dic}}, &error)) << error;
-    checker_ = std::make_unique<SpellChecker>(path_.c_str());
-  }
+  CheckerFixture(const std::string& aff, const std::string& dic)
+      : checker_(makeTestChecker(aff, dic)) {}
   SpellChecker& operator*() { return *checker_; }
   SpellChecker* operator->() { return checker_.get(); }
 
  private:
-  std::string path_;
   std::unique_ptr<SpellChecker> checker_;
 };
 

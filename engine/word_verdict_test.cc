@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "tools/archive_writer.h"
+#include "engine/test_checker.h"
 
 namespace lexorn {
 namespace {
@@ -29,13 +29,7 @@ const char kDic[] =
     "almak/!\n"
     "kert/Y\n";
 
-std::unique_ptr<SpellChecker> makeChecker() {
-  static int serial = 0;
-  std::string path = testing::TempDir() + "lexorn_verdict_" + std::to_string(serial++);
-  std::string error;
-  EXPECT_TRUE(writeArchiveFile(path, {{"hu.aff", kAff}, {"hu.dic", kDic}}, &error)) << error;
-  return std::make_unique<SpellChecker>(path.c_str());
-}
+std::unique_ptr<SpellChecker> makeChecker() { return makeTestChecker(kAff, kDic); }
 
 std::string describe(const WordVerdict& v) {
   std::string text = verdictKindName(v.kind);

@@ -18,17 +18,15 @@
 
 #include "gtest/gtest.h"
 #include "platform/own_executable_posix.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
 
 std::string tempDir() {
   static std::string dir = [] {
-    std::string pattern = testing::TempDir() + "own_executable_XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const char* made = mkdtemp(buffer.data());
-    return std::string(made != nullptr ? made : "");
+    std::string path = testTempPath("own_executable");
+    return mkdir(path.c_str(), 0700) == 0 ? path : std::string();
   }();
   return dir;
 }

@@ -7,13 +7,13 @@
 #include <string>
 
 #include "gtest/gtest.h"
+#include "util/test_temp_files.h"
 
 namespace lexorn {
 namespace {
 
 std::string testPath(const std::string& name) {
-  return ::testing::TempDir() + "read_only_file_test_" +
-         std::to_string(getpid()) + "_" + name;
+  return testTempPath("read_only_file_" + name);
 }
 
 TEST(ReadOnlyFile, ReadsAtAnyOffsetAndShortAtTheEnd) {
