@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "app/hyphenation.h"
+#include "app/dehyphenation.h"
 #include "engine/text_conversion.h"
 
 namespace lexorn {

@@ -11,7 +11,7 @@
 
 #include <unistd.h>
 
-#include "app/driver.h"
+#include "app/text_checker.h"
 #include "app/line_reader.h"
 #include "app/seen_words.h"
 #include "engine/spell_checker.h"

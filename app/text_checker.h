@@ -1,5 +1,5 @@
-#ifndef LEXORN_APP_DRIVER_H_
-#define LEXORN_APP_DRIVER_H_
+#ifndef LEXORN_APP_TEXT_CHECKER_H_
+#define LEXORN_APP_TEXT_CHECKER_H_
 
 #include <cstddef>
 #include <cstdio>
@@ -95,4 +95,4 @@ int runLexorn(int argc, char** argv);
 
 }  // namespace lexorn
 
-#endif  // LEXORN_APP_DRIVER_H_
+#endif  // LEXORN_APP_TEXT_CHECKER_H_

@@ -105,7 +105,7 @@ const char kPlainAff[] = "SET ISO8859-2\n";
 const char kPlainDic[] =
     "8\nalma\nfa\nalmafa\nk\xF6rte\nk\xE9p\ne-mail\ndon\nszilva\n";
 
-class DriverTest : public testing::Test {
+class ProgramTest : public testing::Test {
  protected:
   void SetUp() override {
     // Built once for all tests; a failure here fails every test.
@@ -123,7 +123,7 @@ class DriverTest : public testing::Test {
   const std::string* plain_ = nullptr;
 };
 
-TEST_F(DriverTest, CutsWordsAndReportsEachOnce) {
+TEST_F(ProgramTest, CutsWordsAndReportsEachOnce) {
   struct Case {
     const char* name;
     std::string text;
@@ -162,7 +162,7 @@ TEST_F(DriverTest, CutsWordsAndReportsEachOnce) {
 }
 
 // Within a line longer than one read, the cut falls between words.
-TEST_F(DriverTest, LongLineArrivesInPieces) {
+TEST_F(ProgramTest, LongLineArrivesInPieces) {
   std::string blanks(4090, ' ');
   struct Case {
     const char* name;
@@ -193,7 +193,7 @@ TEST_F(DriverTest, LongLineArrivesInPieces) {
 // A token that ends with a hyphen is joined with the next word only across
 // a line end; followed by a token on its own line, it is the first half of
 // a pair whose shared last part is left out (kis- és nagybetűk).
-TEST_F(DriverTest, SuspendedHyphens) {
+TEST_F(ProgramTest, SuspendedHyphens) {
   struct Case {
     const char* name;
     std::string text;
@@ -214,7 +214,7 @@ TEST_F(DriverTest, SuspendedHyphens) {
   for (const Case& c : cases) EXPECT_EQ(checkText(c.text).out, c.out) << c.name;
 }
 
-TEST_F(DriverTest, LearningDirective) {
+TEST_F(ProgramTest, LearningDirective) {
   struct Case {
     const char* name;
     const char* text;
@@ -230,7 +230,7 @@ TEST_F(DriverTest, LearningDirective) {
   for (const Case& c : cases) EXPECT_EQ(checkText(c.text).out, c.out) << c.name;
 }
 
-TEST_F(DriverTest, Suggestions) {
+TEST_F(ProgramTest, Suggestions) {
   std::string program = makeProgram("lexorn-try", "SET ISO8859-2\nTRY mb\n",
                                     "2\nalma\nalba\n");
   struct Case {
@@ -249,7 +249,7 @@ TEST_F(DriverTest, Suggestions) {
 // offer it back either (the accent generator's first candidate is the word
 // itself), or the hyphen test would take the word for its own suggestion
 // and accept it without a report.
-TEST_F(DriverTest, ForbiddenWordsAreReported) {
+TEST_F(ProgramTest, ForbiddenWordsAreReported) {
   std::string program =
       makeProgram("lexorn-forbidden", "SET ISO8859-2\nFORBIDDENWORD !\nACCENT \xE1 a\n",
                   "3\nadt/!\nfa\nalma\n");
@@ -267,7 +267,7 @@ TEST_F(DriverTest, ForbiddenWordsAreReported) {
   for (const Case& c : cases) EXPECT_EQ(checkText(c.text, &program).out, c.out) << c.text;
 }
 
-TEST_F(DriverTest, StartUpErrors) {
+TEST_F(ProgramTest, StartUpErrors) {
   RunResult noArgument = run(*plain_, {});
   EXPECT_EQ(noArgument.status, 1);
   EXPECT_EQ(noArgument.out, "");
@@ -291,7 +291,7 @@ TEST_F(DriverTest, StartUpErrors) {
   EXPECT_EQ(empty.err, "");
 }
 
-TEST_F(DriverTest, DictionaryErrorsAreReportedAndTheRunGoesOn) {
+TEST_F(ProgramTest, DictionaryErrorsAreReportedAndTheRunGoesOn) {
   std::string path = tempDir() + "/lexorn-nodic";
   std::string error;
   ASSERT_TRUE(writeExecutableWithArchive(binaryDir() + "/app/lexorn-bare", path,
@@ -305,7 +305,7 @@ TEST_F(DriverTest, DictionaryErrorsAreReportedAndTheRunGoesOn) {
 
 // The same checks on UTF-8 text: lines that are valid UTF-8 with a
 // multi-byte character are converted, checked, and answered in UTF-8.
-TEST_F(DriverTest, Utf8Text) {
+TEST_F(ProgramTest, Utf8Text) {
   struct Case {
     const char* name;
     std::string text;
@@ -333,7 +333,7 @@ TEST_F(DriverTest, Utf8Text) {
 // 8-bit lines that happen to be valid UTF-8: an accented capital followed
 // by a closing quote, a dash or a soft hyphen forms a two-byte sequence of a
 // character that Hungarian text cannot hold, so the line stays 8-bit.
-TEST_F(DriverTest, EightBitLinesThatLookLikeUtf8) {
+TEST_F(ProgramTest, EightBitLinesThatLookLikeUtf8) {
   std::string program = makeProgram("lexorn-8bit", "SET ISO8859-2\nTRY e\n",
                                     "3\nels\xF5\nk\xE9pes\n\xF6r\xF6m\n");
   struct Case {
@@ -359,7 +359,7 @@ TEST_F(DriverTest, EightBitLinesThatLookLikeUtf8) {
   EXPECT_EQ(checkText(text, &program).out, "");
 }
 
-TEST_F(DriverTest, Utf16Text) {
+TEST_F(ProgramTest, Utf16Text) {
   auto utf16 = [](const std::u16string& text, bool little, bool mark) {
     std::string bytes;
     if (mark) bytes += little ? "\xFF\xFE" : "\xFE\xFF";
@@ -385,7 +385,7 @@ TEST_F(DriverTest, Utf16Text) {
   EXPECT_EQ(unmarked.status, 1);
 }
 
-TEST_F(DriverTest, BinaryFilesAreRefused) {
+TEST_F(ProgramTest, BinaryFilesAreRefused) {
   std::string path = tempDir() + "/text.txt";
   std::string withNul("xx\0yy\nzz\n", 9);
   std::string controls = "xx " + std::string(20, '\x1B') + "\n";
@@ -406,7 +406,7 @@ TEST_F(DriverTest, BinaryFilesAreRefused) {
 
 // A text that cannot be read to its end is no success, and neither is
 // output that could not be written.
-TEST_F(DriverTest, ReadAndWriteErrors) {
+TEST_F(ProgramTest, ReadAndWriteErrors) {
   std::string dir = tempDir();
   RunResult directory = run(*plain_, {"-"}, nullptr, nullptr, [dir] {
     int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
@@ -445,7 +445,7 @@ TEST_F(DriverTest, ReadAndWriteErrors) {
   }
 }
 
-TEST_F(DriverTest, Utf8SuggestionsAndLongLines) {
+TEST_F(ProgramTest, Utf8SuggestionsAndLongLines) {
   std::string program = makeProgram("lexorn-try-utf8", "SET ISO8859-2\nTRY \xE9\n",
                                     "1\nk\xE9p\n");
   EXPECT_EQ(checkText("kxp\n", &program).out, "kxp\tk\xE9p, \n");
@@ -467,7 +467,7 @@ TEST_F(DriverTest, Utf8SuggestionsAndLongLines) {
             std::string(4093, 'x') + "\t\né\t\n");
 }
 
-TEST_F(DriverTest, StandardInputAndOptions) {
+TEST_F(ProgramTest, StandardInputAndOptions) {
   std::string input = "xyzé alma\n";
   RunResult piped = run(*plain_, {"-"}, &input);
   EXPECT_EQ(piped.out, "xyzé\t\n");

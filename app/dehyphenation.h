@@ -1,5 +1,5 @@
-#ifndef LEXORN_APP_HYPHENATION_H_
-#define LEXORN_APP_HYPHENATION_H_
+#ifndef LEXORN_APP_DEHYPHENATION_H_
+#define LEXORN_APP_DEHYPHENATION_H_
 
 #include "engine/suggester.h"
 
@@ -23,4 +23,4 @@ bool matchesDehyphenated(const char* word, SuggestionList& suggestions);
 
 }  // namespace lexorn
 
-#endif  // LEXORN_APP_HYPHENATION_H_
+#endif  // LEXORN_APP_DEHYPHENATION_H_

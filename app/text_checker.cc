@@ -1,4 +1,4 @@
-#include "app/driver.h"
+#include "app/text_checker.h"
 
 #include <sys/stat.h>
 
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/hyphenation.h"
+#include "app/dehyphenation.h"
 #include "app/line_reader.h"
 #include "app/modes.h"
 #include "app/options.h"

@@ -1,4 +1,4 @@
-#include "app/hyphenation.h"
+#include "app/dehyphenation.h"
 
 #include <gtest/gtest.h>
 
