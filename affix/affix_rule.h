@@ -7,14 +7,15 @@
 
 #include "affix/condition.h"
 #include "dictionary/word_entry.h"
+#include "util/word_limits.h"
 
 namespace lexorn {
 
 class AffixRules;
 
-// Stems are built in fixed buffers of this size: at most 103 bytes of text
-// and the terminator. A word or stem that would not fit is not derived.
-inline constexpr int kStemBufferSize = 104;
+// Stems are built in fixed word buffers: at most 103 bytes of text and the
+// terminator. A word or stem that would not fit is not derived.
+inline constexpr int kStemBufferSize = kWordBufferSize;
 
 // One row of a PFX or SFX block as the parser reads it, before it becomes a
 // rule. Strings are empty for "0".

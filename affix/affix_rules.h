@@ -69,7 +69,7 @@ class AffixRules {
   // Searches. Each answers with an entry of the word table or nullptr, and
   // leaves the last-match state that analyseCompound() reads. `length` is
   // always the string length of `word`. Words and stems that do not fit a
-  // 104-byte stem buffer are not derived.
+  // stem buffer of kStemBufferSize bytes are not derived.
 
   // The table's entry for `word`, or nullptr (also without a table).
   const WordEntry* findWord(const char* word) const;
@@ -92,6 +92,10 @@ class AffixRules {
   // Leaves the state that a failed stripPrefixes leaves (no prefix), for a
   // caller that knows the search would fail and skips it.
   void recordFailedPrefixSearch() { lastPrefixAppend_ = nullptr; }
+
+  // A `maxWordCount` that never stops compound analysis: every word the
+  // checker analyses has fewer parts than this.
+  static constexpr int kUnlimitedParts = kMaxCheckedWordLength;
 
   // Compound analysis: the entry of the last part of the first admissible
   // split of `word` into parts that carry `compoundFlag`, or nullptr. Splits

@@ -51,7 +51,8 @@ const WordEntry* SpellChecker::lookupWord(const char* word) {
   if (const WordEntry* root = affixRules_->stripAffixes(word, length)) return root;
   unsigned char compoundFlag = affixRules_->getCompoundFlag();
   if (compoundFlag == 0) return nullptr;
-  return affixRules_->analyseCompound(word, length, compoundFlag, 0, 0, 100);
+  return affixRules_->analyseCompound(word, length, compoundFlag, 0, 0,
+                                     AffixRules::kUnlimitedParts);
 }
 
 // Looks the cleaned word up in the case forms that its class allows; the
@@ -87,21 +88,21 @@ int SpellChecker::checkWord(const char* word) {
   int length = classifyWord(*caseTable_, cleaned, word, &kind, &trailingDots);
   if (length == 0) return 1;
 
-  if (kind == MixedCaps && learnState_ == 0 && std::strcmp(word, kLearnTrigger) == 0) {
-    learnState_ = 1;
+  if (kind == MixedCaps && learnState_ == LearnState::kIdle && std::strcmp(word, kLearnTrigger) == 0) {
+    learnState_ = LearnState::kAwaitingNewWord;
     return 1;
   }
   const WordEntry* found = nullptr;
   lookupCaseForms(cleaned, length, kind, trailingDots, &found);
 
   switch (learnState_) {
-    case 1:
+    case LearnState::kAwaitingNewWord:
       pendingWord_ = word;
-      learnState_ = 2;
+      learnState_ = LearnState::kAwaitingModel;
       return 1;
-    case 2:
+    case LearnState::kAwaitingModel:
       if (found == nullptr) return 0;
-      learnState_ = 0;
+      learnState_ = LearnState::kIdle;
       // The new word takes the flags of the entry that accepted the model.
       // Whether or not the table takes it (it may know the word already, or
       // be full), the model word itself was found and so is correct.
@@ -111,9 +112,10 @@ int SpellChecker::checkWord(const char* word) {
       }
       pendingWord_.clear();
       return 1;
-    default:
-      return found != nullptr;
+    case LearnState::kIdle:
+      break;
   }
+  return found != nullptr;
 }
 
 int SpellChecker::generateFor(const char* word, SuggestionList& out) {

@@ -7,6 +7,7 @@
 #include "dictionary/word_entry.h"
 #include "engine/case_table.h"
 #include "engine/suggester.h"
+#include "util/word_limits.h"
 
 namespace lexorn {
 
@@ -28,9 +29,9 @@ class SpellChecker {
  public:
   // Words of this many bytes or more are rejected without a lookup and get
   // no suggestions; every working buffer holds kWordBufferSize bytes.
-  static constexpr int kMaxWordLength = 100;
-  static constexpr int kWordBufferSize = 104;
-  static constexpr int kMaxSuggestions = 15;
+  static constexpr int kMaxWordLength = kMaxCheckedWordLength;
+  static constexpr int kWordBufferSize = lexorn::kWordBufferSize;
+  static constexpr int kMaxSuggestions = lexorn::kMaxSuggestions;
 
   // Loads "hu.dic" and "hu.aff" from the archive appended to `archivePath`
   // (empty: the running executable). Load failures are reported on stderr
@@ -72,9 +73,13 @@ class SpellChecker {
   std::string encodingName_;
   const CaseTable* caseTable_ = nullptr;
 
-  // The learning directive: 0 idle, 1 awaiting the new word, 2 awaiting the
-  // model word.
-  int learnState_ = 0;
+  // Where the learning directive stands.
+  enum class LearnState {
+    kIdle,             // no directive seen
+    kAwaitingNewWord,  // "QoX" seen: the next word is the new word
+    kAwaitingModel,    // the new word held: the next known word is its model
+  };
+  LearnState learnState_ = LearnState::kIdle;
   std::string pendingWord_;
 };
 

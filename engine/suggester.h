@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "util/word_limits.h"
+
 namespace lexorn {
 
 class AffixRules;
@@ -30,7 +32,7 @@ using SuggestionList = std::vector<std::string>;
 class Suggester {
  public:
   // Words longer than this get no suggestions.
-  static constexpr int kMaxWordLength = 99;
+  static constexpr int kMaxWordLength = kMaxSuggestedWordLength;
 
   // `tryChars` may be nullptr (no TRY line); `rules` may be nullptr (then
   // nothing is ever suggested). The suggester keeps its own copy of tryChars.
@@ -66,7 +68,7 @@ class Suggester {
   // Size of every working buffer: room for the longest candidate (a word of
   // kMaxWordLength with one letter inserted, or split by a separator), its
   // terminator, and slack.
-  static constexpr int kBufferSize = 104;
+  static constexpr int kBufferSize = kWordBufferSize;
   // The longest candidate formed: only insertion and the two-word split
   // reach it, from a word of kMaxWordLength.
   static constexpr int kLongestCandidate = kMaxWordLength + 1;

@@ -29,7 +29,7 @@ class SuggesterFixture {
     rules_ = std::make_unique<AffixRules>(affixText, &table_, "fixture.aff");
     std::optional<std::string> tryChars = rules_->getTry();
     suggester_ = std::make_unique<Suggester>(
-        tryChars ? tryChars->c_str() : nullptr, 15, rules_.get());
+        tryChars ? tryChars->c_str() : nullptr, kMaxSuggestions, rules_.get());
   }
 
   Suggester& suggester() { return *suggester_; }

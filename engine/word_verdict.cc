@@ -48,7 +48,8 @@ bool splitParts(AffixRules& rules, const std::string& word, unsigned char flag, 
       return true;
     }
     std::vector<std::string> further;
-    if (rules.analyseCompound(rest.c_str(), restLength, flag, 1, 0, 100) != nullptr &&
+    if (rules.analyseCompound(rest.c_str(), restLength, flag, 1, 0,
+                              AffixRules::kUnlimitedParts) != nullptr &&
         splitParts(rules, rest, flag, false, &further)) {
       parts->push_back(first);
       parts->insert(parts->end(), further.begin(), further.end());
@@ -75,7 +76,8 @@ bool classifyForm(AffixRules& rules, const std::string& form, bool wantParts,
     unsigned char flag = rules.getCompoundFlag();
     if (flag == 0) return false;
     const WordEntry* last =
-        rules.analyseCompound(form.c_str(), static_cast<int>(form.size()), flag, 0, 0, 100);
+        rules.analyseCompound(form.c_str(), static_cast<int>(form.size()), flag, 0, 0,
+                              AffixRules::kUnlimitedParts);
     if (last == nullptr) return false;
     verdict->kind = WordVerdict::Kind::kCompound;
     verdict->root = last->word;
