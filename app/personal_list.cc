@@ -125,6 +125,12 @@ std::string formatPersonalList(const std::vector<PersonalEntry>& entries, const 
     }
     text += '\n';
   }
+  // An 8-bit list whose bytes happen to form valid UTF-8 (a capital before
+  // a foreign small letter: \xD0\xBF) would read back as UTF-8, and wrongly
+  // or not at all; it is written in UTF-8, which reads back the same.
+  if (!utf8 && isValidUtf8(text.data(), text.size())) {
+    return formatPersonalList(entries, charset, true);
+  }
   return text;
 }
 

@@ -67,6 +67,22 @@ TEST(PersonalListTest, Reading) {
   }
 }
 
+TEST(PersonalListTest, EightBitListsThatLookLikeUtf8AreWrittenInUtf8) {
+  // \xD0\xBF is Latin-2 for two letters and UTF-8 for one Cyrillic letter.
+  const std::vector<PersonalEntry> entries = {{"\xD0\xBF", ""}, {"alma", ""}};
+  for (bool utf8 : {true, false}) {
+    std::string written = formatPersonalList(entries, latin2(), utf8);
+    std::vector<PersonalEntry> again;
+    bool againUtf8 = false;
+    std::string problem;
+    ASSERT_TRUE(parsePersonalList(written, latin2(), &again, &againUtf8, &problem)) << problem;
+    EXPECT_EQ(again, entries);
+    EXPECT_TRUE(againUtf8);
+  }
+  // A plain 8-bit list stays 8-bit.
+  EXPECT_EQ(formatPersonalList({{"b\xE1rsz", ""}}, latin2(), false), "b\xE1rsz\n");
+}
+
 TEST(PersonalListTest, MalformedLists) {
   struct Case {
     std::string text;
