@@ -546,8 +546,16 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # A web form that no lemma derives and that is one usual slip away from
     # a form that a lemma does derive is taken for that slip (állak next to
     # állnak, levéleket next to leveleket).
+    # So is one that no text of ours has and that is one slip away from a
+    # word that stands on its own in the dictionary and that the development
+    # text does use (hejett next to helyett, mindíg next to mindig, ettöl
+    # next to ettől): the web list has no counts to tell the two apart.
     slips = {w for w in rest if w not in protected and w not in poor and
              not clean.near_spellings(w).isdisjoint(derived_forms)}
+    rivals = rest_set & (set(protected) | corpus)
+    slips |= {w for w in rest if w not in protected and w not in poor and
+              w == w.lower() and w not in corpus and
+              not clean.near_spellings(w).isdisjoint(rivals)}
     slips |= capitalised_slips([w for w in rest if w not in protected],
                                {x.lower() for x in derived_forms} | evidence)
     # The bare stem of an -ik verb (tartoz) is no word.
