@@ -27,6 +27,7 @@ import hungarian  # noqa: E402
 import irregular  # noqa: E402
 import names  # noqa: E402
 import paradigms  # noqa: E402
+import misspellings  # noqa: E402
 import product_filter  # noqa: E402
 import regular  # noqa: E402
 import sources  # noqa: E402
@@ -589,6 +590,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     names.add_names(registry, entries, log)
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
+    log("known misspellings forbidden: %d" % forbid_misspellings(entries))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
@@ -786,6 +788,18 @@ def abbreviation_entries(entries, words):
 # Words spelt like an ending that stand in compounds far more often than
 # the ending follows a noun (-adat in házadat, -eset in fejeset).
 _COMPOUND_PARTS_LIKE_ENDINGS = frozenset(["adat", "alak", "eset", "ikon"])
+
+
+def forbid_misspellings(entries):
+    """Lists every well-known misspelling with the forbidden flag alone, in
+    place of any lemma the web forms made of it: the checker then refuses
+    it before trying affixes and compounds. A bound stem is forbidden
+    already and keeps its endings (viz of vizet). Returns how many there
+    are."""
+    for w in misspellings.MISSPELLINGS:
+        if not entries.get(w, "").startswith(FORBIDDEN_FLAG):
+            entries[w] = FORBIDDEN_FLAG
+    return len(misspellings.MISSPELLINGS)
 
 
 def mark_parts_counting_twice(registry, entries):
