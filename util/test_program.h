@@ -22,10 +22,12 @@
 namespace lexorn {
 
 // Makes the folder testTempPath(name) (removed at exit) and returns its
-// path; "" when it cannot be made.
+// path; "" when it can neither be made nor is there already.
 inline std::string makeTestFolder(const std::string& name) {
   std::string path = testTempPath(name);
-  return mkdir(path.c_str(), 0700) == 0 ? path : std::string();
+  struct stat info;
+  if (mkdir(path.c_str(), 0700) == 0) return path;
+  return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? path : std::string();
 }
 
 // The bytes of the file at `path`; "" when it cannot be read.
@@ -66,18 +68,24 @@ struct RunResult {
 inline RunResult runProgram(const std::string& program, const std::vector<std::string>& args,
                             const std::string& input, const std::string& folder,
                             const std::function<void()>& inChild = nullptr) {
+  RunResult result;
+  // Without a folder the streams' files would land in the root folder.
+  if (folder.empty()) {
+    result.err = "no folder for the program's streams";
+    return result;
+  }
   const std::string inPath = folder + "/stdin";
   const std::string outPath = folder + "/stdout";
   const std::string errPath = folder + "/stderr";
   writeFileBytes(inPath, input);
   std::vector<char*> argv = execArguments(program, args);
-  RunResult result;
   pid_t pid = fork();
   if (pid < 0) return result;
   if (pid == 0) {
     int in = open(inPath.c_str(), O_RDONLY);
     int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    if (in < 0 || out < 0 || err < 0) _exit(126);
     dup2(in, 0);
     dup2(out, 1);
     dup2(err, 2);
