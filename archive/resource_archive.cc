@@ -204,7 +204,7 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
   bool loaded = openHost(&file) && fitsInFile(*entry, file.size());
   // Buffers survive from an earlier load of the same entry.
   if (loaded && entry->data == nullptr) {
-    entry->data.reset(new (std::nothrow) char[entry->unpackedSize]);
+    entry->data.reset(new (std::nothrow) char[size_t{entry->unpackedSize} + 1]);
     loaded = entry->data != nullptr;
   }
   if (loaded && entry->level != 0 && entry->storedData == nullptr) {
@@ -217,6 +217,7 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
     entry->storedData.reset();
     return nullptr;
   }
+  entry->data[entry->unpackedSize] = '\0';
   return entry;
 }
 

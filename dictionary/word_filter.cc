@@ -16,14 +16,28 @@ void WordFilter::set(uint64_t hash) {
   blocks_[x & blockMask_] |= maskOf(x);
 }
 
-void WordFilter::addWord(const char* word, size_t length, size_t known) {
-  if (blocks_.empty()) return;
+uint64_t WordFilter::addWord(const char* word, size_t length, size_t known) {
   uint64_t hash = kSeed;
   for (size_t i = 0; i < length; ++i) {
     hash = step(hash, static_cast<unsigned char>(word[i]));
-    if (i >= known) set(hash);
+    if (i >= known && !blocks_.empty()) set(hash);
   }
-  set(step(hash, 0));
+  hash = wordEnd(hash);
+  if (!blocks_.empty()) set(hash);
+  return hash;
+}
+
+uint64_t WordFilter::addListedWord(const char* word, size_t length, size_t known,
+                                   uint64_t* prefixHashes) {
+  uint64_t hash = known == 0 ? kSeed : prefixHashes[known - 1];
+  for (size_t i = known; i < length; ++i) {
+    hash = step(hash, static_cast<unsigned char>(word[i]));
+    prefixHashes[i] = hash;
+    if (!blocks_.empty()) set(hash);
+  }
+  hash = wordEnd(hash);
+  if (!blocks_.empty()) set(hash);
+  return hash;
 }
 
 }  // namespace lexorn
