@@ -124,18 +124,28 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
 
   // Each line is cut where it lies: its line end becomes the word's or the
   // flags' terminator, its first '/' the word's. A line is read as the
-  // bytes before its first NUL, as a C string copy of it would be.
+  // bytes before its first NUL, as a C string copy of it would be. A list
+  // without CR and NUL bytes (as lists are) is cut with memchr alone.
+  const bool plain = std::memchr(text, '\r', size) == nullptr &&
+                     std::memchr(text, '\0', size) == nullptr;
   uint64_t prefixHashes[kLineBufferSize];
   const char* previous = nullptr;
   size_t previousLength = 0;
   try {
     while (position < size) {
       const size_t start = position;
-      size_t end = start;
-      while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
-      position = end;
-      if (position < size && text[position] == '\r') ++position;
-      if (position < size && text[position] == '\n') ++position;
+      size_t end;
+      if (plain) {
+        const void* newline = std::memchr(text + start, '\n', size - start);
+        end = newline == nullptr ? size : static_cast<size_t>(static_cast<const char*>(newline) - text);
+        position = end < size ? end + 1 : end;
+      } else {
+        end = start;
+        while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
+        position = end;
+        if (position < size && text[position] == '\r') ++position;
+        if (position < size && text[position] == '\n') ++position;
+      }
       // A line that does not fit the line buffer is skipped whole rather
       // than cut into a different word.
       if (end - start >= kLineBufferSize) continue;
@@ -143,13 +153,18 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
 
       char* word = text + start;
       size_t length = 0;
-      while (word[length] != '\0' && word[length] != '/') ++length;
+      if (plain) {
+        const void* slash = std::memchr(word, '/', end - start);
+        length = slash == nullptr ? end - start : static_cast<size_t>(static_cast<const char*>(slash) - word);
+      } else {
+        while (word[length] != '\0' && word[length] != '/') ++length;
+      }
       const char* flags = nullptr;
       size_t flagCount = 0;
       if (word[length] == '/') {
         word[length] = '\0';
         flags = word + length + 1;
-        flagCount = std::strlen(flags);
+        flagCount = plain ? end - start - length - 1 : std::strlen(flags);
       }
 
       size_t known = 0;

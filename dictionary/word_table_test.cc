@@ -244,10 +244,13 @@ std::string randomWordList(Random& r) {
   const char* counts[] = {"0", "x", "7", "100000", "-3", " 12", "2000000000"};
   std::string text = counts[r.next(7)];
   const char* ends[] = {"\n", "\r\n", "\r", "\n\r"};
+  // A third of the lists are clean, with LF line ends and no NUL bytes.
+  const unsigned endKinds = r.next(3) == 0 ? 1 : 4;
+  const bool nuls = endKinds != 1;
   std::vector<std::string> words;
   const int lines = 1 + static_cast<int>(r.next(400));
   for (int i = 0; i < lines; ++i) {
-    text += ends[r.next(4)];
+    text += ends[r.next(endKinds)];
     std::string word;
     switch (r.next(12)) {
       case 0:
@@ -266,7 +269,7 @@ std::string randomWordList(Random& r) {
       default:
         word = r.text(1 + r.next(6), letters);
     }
-    if (r.next(20) == 0) word.insert(r.next(static_cast<unsigned>(word.size()) + 1), 1, '\0');
+    if (nuls && r.next(20) == 0) word.insert(r.next(static_cast<unsigned>(word.size()) + 1), 1, '\0');
     words.push_back(word);
     text += word;
     switch (r.next(4)) {
@@ -277,10 +280,10 @@ std::string randomWordList(Random& r) {
         break;
       default:
         text += "/" + std::to_string(i) + (r.next(5) == 0 ? "/x" : "") +
-                (r.next(15) == 0 ? std::string("\0z", 2) : "");
+                (nuls && r.next(15) == 0 ? std::string("\0z", 2) : "");
     }
   }
-  if (r.next(2) == 0) text += ends[r.next(4)];
+  if (r.next(2) == 0) text += ends[r.next(endKinds)];
   return text;
 }
 
