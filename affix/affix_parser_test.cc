@@ -244,7 +244,7 @@ TEST(AffixParserTest, RunsOfBlanksAndExtraFieldsReadAlike) {
   // every blank widened to a run, blanks at the line ends and fields after
   // the last one read must load the same settings, rules and messages.
   const std::string lines[] = {
-      "TRY \xE1abc", "SET ISO8859-2", "COMPOUNDFLAG Y", "COMPOUNDWORD 2 y",
+      "TRY \xE1" "abc", "SET ISO8859-2", "COMPOUNDFLAG Y", "COMPOUNDWORD 2 y",
       "COMPOUNDMIN 2", "COMPOUNDSYLLABLE 6 ae\xE1", "SYLLABLENUM kl", "ACCENT \xE1\xE9 ae",
       "REP 2", "REP a \xE1", "REP sz s", "SFX A Y 2", "SFX A 0 ban [^a]", "SFX A a \xE1t a",
       "PFX B N 1", "PFX B 0 meg .", "SFX C Y 1", "SFX C 0 0 [ab]c", "SFX D Y 2 x",
