@@ -50,7 +50,22 @@ class WordFilter {
   // `length` values) carries the hashes from one call to the next:
   // prefixHashes[i] is the hash of the first i + 1 bytes, valid on entry
   // for i < `known` and on return for i < `length`.
-  uint64_t addListedWord(const char* word, size_t length, size_t known, uint64_t* prefixHashes);
+  //
+  // Its bits are written late: each block is prefetched some sets before
+  // its bits are written, so that the cache misses of a long run of sets
+  // overlap instead of waiting one after the other. `pending` holds the
+  // sets not yet written; until flush(pending) the filter may answer
+  // "absent" for them.
+  struct PendingSets {
+    static constexpr size_t kDepth = 16;
+    size_t count = 0;  // sets taken, written or not
+    uint64_t block[kDepth];
+    uint64_t mask[kDepth];
+  };
+  uint64_t addListedWord(const char* word, size_t length, size_t known, uint64_t* prefixHashes,
+                         PendingSets* pending);
+  // Writes the sets still pending.
+  void flush(PendingSets* pending);
 
   bool mayContain(const char* word, size_t length) const {
     return mayHave(wordEnd(extend(kSeed, word, length)));
@@ -65,6 +80,7 @@ class WordFilter {
 
  private:
   void set(uint64_t hash);
+  void setLater(uint64_t hash, PendingSets* pending);
   bool mayHave(uint64_t hash) const {
     if (blocks_.empty()) return true;
     uint64_t x = mix(hash);

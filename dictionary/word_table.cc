@@ -129,6 +129,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
   const bool plain = std::memchr(text, '\r', size) == nullptr &&
                      std::memchr(text, '\0', size) == nullptr;
   uint64_t prefixHashes[kLineBufferSize];
+  WordFilter::PendingSets pendingSets;
   const char* previous = nullptr;
   size_t previousLength = 0;
   try {
@@ -171,7 +172,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
       while (known < length && known < previousLength && previous[known] == word[known]) {
         ++known;
       }
-      uint64_t hash = filter_.addListedWord(word, length, known, prefixHashes);
+      uint64_t hash = filter_.addListedWord(word, length, known, prefixHashes, &pendingSets);
       previous = word;
       previousLength = length;
       if (length > longestWord_) longestWord_ = length;
@@ -184,6 +185,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
       entry.flags = flags;
       listed_.push_back(entry);
     }
+    filter_.flush(&pendingSets);
     buildIndex(listed_.size() + kMaxAddedWords);
   } catch (const std::bad_alloc&) {
     reset();
@@ -203,7 +205,14 @@ void WordTable::buildIndex(size_t entries) {
   index_.assign(slots, Slot{0, 0});
   indexShift_ = 32;
   for (size_t s = slots; s > 1; s /= 2) --indexShift_;
-  for (uint32_t n = 0; n < listed_.size() + inserted_.size(); ++n) file(entryAt(n).tag, n);
+  // The home slots are random: each is prefetched a few entries ahead, so
+  // that the cache misses overlap.
+  constexpr uint32_t kAhead = 16;
+  const uint32_t total = static_cast<uint32_t>(listed_.size() + inserted_.size());
+  for (uint32_t n = 0; n < total; ++n) {
+    if (n + kAhead < total) __builtin_prefetch(&index_[entryAt(n + kAhead).tag >> indexShift_], 1);
+    file(entryAt(n).tag, n);
+  }
 }
 
 void WordTable::file(uint32_t tag, uint32_t number) {
