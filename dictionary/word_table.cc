@@ -1,5 +1,6 @@
 #include "dictionary/word_table.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -39,6 +40,44 @@ uint32_t tagOf(uint64_t wordHash) {
   x *= 0x94d049bb133111ebull;
   x ^= x >> 31;
   return static_cast<uint32_t>(x >> 32);
+}
+
+// The end of the line that begins at text[from]: the first '\n' before
+// `to`, or `to`. *slash is set to the line's first '/', or to its end when
+// it has none. Eight bytes are tested at a time where the machine allows:
+// a line of the list is about sixteen bytes, too short for two memchr calls
+// to pay.
+size_t scanLine(const char* text, size_t from, size_t to, size_t* slash) {
+  size_t i = from;
+  size_t slashAt = to;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    // The high bit of each byte equal to `byte`, exact for the lowest one.
+    auto bytesEqual = [](uint64_t word, unsigned char byte) {
+      const uint64_t x = word ^ (kOnes * byte);
+      return (x - kOnes) & ~x & kHighs;
+    };
+    for (; i + 8 <= to; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, text + i, 8);
+      const uint64_t newlines = bytesEqual(word, '\n');
+      if (slashAt == to) {
+        const uint64_t slashes = bytesEqual(word, '/');
+        if (slashes != 0) slashAt = i + std::countr_zero(slashes) / 8;
+      }
+      if (newlines != 0) {
+        const size_t end = i + std::countr_zero(newlines) / 8;
+        *slash = slashAt < end ? slashAt : end;
+        return end;
+      }
+    }
+  }
+  for (; i < to && text[i] != '\n'; ++i) {
+    if (text[i] == '/' && slashAt == to) slashAt = i;
+  }
+  *slash = slashAt < i ? slashAt : i;
+  return i;
 }
 
 // The index keeps at most three filled slots in four: linear probing then
@@ -125,7 +164,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
   // Each line is cut where it lies: its line end becomes the word's or the
   // flags' terminator, its first '/' the word's. A line is read as the
   // bytes before its first NUL, as a C string copy of it would be. A list
-  // without CR and NUL bytes (as lists are) is cut with memchr alone.
+  // without CR and NUL bytes (as lists are) is cut by scanLine() alone.
   const bool plain = std::memchr(text, '\r', size) == nullptr &&
                      std::memchr(text, '\0', size) == nullptr;
   uint64_t prefixHashes[kLineBufferSize];
@@ -136,9 +175,9 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
     while (position < size) {
       const size_t start = position;
       size_t end;
+      size_t slash = 0;
       if (plain) {
-        const void* newline = std::memchr(text + start, '\n', size - start);
-        end = newline == nullptr ? size : static_cast<size_t>(static_cast<const char*>(newline) - text);
+        end = scanLine(text, start, size, &slash);
         position = end < size ? end + 1 : end;
       } else {
         end = start;
@@ -155,8 +194,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
       char* word = text + start;
       size_t length = 0;
       if (plain) {
-        const void* slash = std::memchr(word, '/', end - start);
-        length = slash == nullptr ? end - start : static_cast<size_t>(static_cast<const char*>(slash) - word);
+        length = slash - start;
       } else {
         while (word[length] != '\0' && word[length] != '/') ++length;
       }
