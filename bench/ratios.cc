@@ -3,8 +3,10 @@
 //
 //   start-up     the checker built from the embedded dictionary, against
 //                inflating the two entries and cutting their lines (the
-//                least any start-up must do); and the whole program on an
-//                empty file, against the same floor plus starting a process
+//                least any start-up must do), with the program's inflater
+//                and with zlib's; and the whole program on an empty file,
+//                against a process that does only the first floor's work
+//                (this program run with --floor)
 //   checking     checkWord on every distinct token of a text, against a
 //                lookup of each in a hash set of the listed words
 //   suggestions  rejected words of 5, 10 and 20 letters per second
@@ -18,7 +20,7 @@
 // Times are medians of paired runs: the two sides of a ratio alternate, so
 // a change in the machine's load touches both alike.
 //
-// Usage: ratios [TEXT [RUNS]]. TEXT is 8-bit or UTF-8 text, as the program
+// Usage: ratios [TEXT [RUNS]] (Linux). TEXT is 8-bit or UTF-8 text, as the program
 // reads it; without one a text of listed words, one in a hundred of them
 // misspelt, is made from the word list.
 
@@ -36,12 +38,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 #include <vector>
 
 #include "app/word_delimiters.h"
+#include "archive/inflate.h"
 #include "archive/resource_archive.h"
 #include "bench/samples.h"
 #include "bench/word_list.h"
@@ -86,7 +90,18 @@ void printRatio(const char* what, const char* unit, double value, const char* fl
               unit, value / floor);
 }
 
-// The least a start-up must do: inflate both entries and find every line.
+size_t countLines(const char* p, const char* end) {
+  size_t lines = 0;
+  while (p < end) {
+    const void* newline = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    p = newline == nullptr ? end : static_cast<const char*>(newline) + 1;
+    ++lines;
+  }
+  return lines;
+}
+
+// The least a start-up must do: inflate both entries, as the program does,
+// and find every line.
 size_t inflateAndCutLines() {
   ResourceArchive archive;
   size_t lines = 0;
@@ -94,13 +109,32 @@ size_t inflateAndCutLines() {
   for (const char* name : {"hu.dic", "hu.aff"}) {
     const ArchiveEntry* entry = archive.loadEntry(name);
     if (entry == nullptr) return 0;
-    const char* p = entry->data.get();
-    const char* end = p + entry->unpackedSize;
-    while (p < end) {
-      const void* newline = std::memchr(p, '\n', static_cast<size_t>(end - p));
-      p = newline == nullptr ? end : static_cast<const char*>(newline) + 1;
-      ++lines;
+    lines += countLines(entry->data.get(), entry->data.get() + entry->unpackedSize);
+  }
+  return lines;
+}
+
+// The same with zlib's inflate, whatever the program uses: the floor that
+// start-up was first measured against.
+size_t zlibInflateAndCutLines() {
+  ResourceArchive archive;
+  size_t lines = 0;
+  if (archive.open(LEXORN_EXECUTABLE) != 1) return 0;
+  std::ifstream file(LEXORN_EXECUTABLE, std::ios::binary);
+  for (const char* name : {"hu.dic", "hu.aff"}) {
+    const ArchiveEntry* entry = archive.findEntry(name);
+    if (entry == nullptr) return 0;
+    std::unique_ptr<char[]> stored(new char[entry->storedSize]);
+    std::unique_ptr<char[]> data(new char[size_t{entry->unpackedSize} + 1]);
+    file.seekg(entry->offset);
+    if (!file.read(stored.get(), entry->storedSize)) return 0;
+    if (entry->level == 0) {
+      std::memcpy(data.get(), stored.get(), entry->unpackedSize);
+    } else if (!inflateExactlyWithZlib(stored.get(), entry->storedSize, data.get(),
+                                       entry->unpackedSize)) {
+      return 0;
     }
+    lines += countLines(data.get(), data.get() + entry->unpackedSize);
   }
   return lines;
 }
@@ -157,7 +191,13 @@ class Launcher {
 
   // Runs the program with `arguments`, its output thrown away.
   ProcessRun run(const std::vector<std::string>& arguments) {
-    std::string request;
+    return runOther(LEXORN_EXECUTABLE, arguments);
+  }
+
+  // The same for the program at `path`.
+  ProcessRun runOther(const std::string& path, const std::vector<std::string>& arguments) {
+    std::string request = path;
+    request.push_back('\0');
     for (const std::string& a : arguments) request.append(a).push_back('\0');
     const uint32_t size = static_cast<uint32_t>(request.size());
     ProcessRun result;
@@ -197,12 +237,13 @@ class Launcher {
     while (readAll(requests, &size, sizeof size)) {
       std::string request(size, '\0');
       if (!readAll(requests, request.data(), size)) return;
+      // The program's path, then its arguments.
       std::vector<char*> argv;
-      std::string program = LEXORN_EXECUTABLE;
-      argv.push_back(program.data());
       for (size_t i = 0; i < request.size(); i = request.find('\0', i) + 1) {
         argv.push_back(&request[i]);
       }
+      if (argv.empty()) return;
+      const std::string program = argv[0];
       argv.push_back(nullptr);
       ProcessRun run;
       const Clock::time_point start = Clock::now();
@@ -331,7 +372,17 @@ size_t plainWholeTextCheck(const std::string& text) {
   return rejected;
 }
 
+// Run as `ratios --floor`, the program only inflates and cuts the entries.
+constexpr const char* kFloorOption = "--floor";
+
 int run(int argc, char** argv) {
+  if (argc > 1 && std::strcmp(argv[1], kFloorOption) == 0) {
+    return inflateAndCutLines() > 0 ? 0 : 1;
+  }
+  char selfPath[4096];
+  const ssize_t selfLength = readlink("/proc/self/exe", selfPath, sizeof selfPath - 1);
+  if (selfLength <= 0) return 1;
+  const std::string self(selfPath, static_cast<size_t>(selfLength));
   const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 11;
   Launcher launcher;
   if (!launcher.start()) {
@@ -374,15 +425,23 @@ int run(int argc, char** argv) {
       runs, [] { SpellChecker checker(LEXORN_EXECUTABLE); },
       [] { volatile size_t lines = inflateAndCutLines(); (void)lines; });
   printRatio("start-up: checker built", "ms", startup * 1e3, "inflate + cut lines", floor * 1e3);
-  std::vector<double> processTimes, bareTimes;
+  auto [startupAgain, zlibFloor] = pairedMedians(
+      runs, [] { SpellChecker checker(LEXORN_EXECUTABLE); },
+      [] { volatile size_t lines = zlibInflateAndCutLines(); (void)lines; });
+  printRatio("start-up: checker built", "ms", startupAgain * 1e3, "zlib inflate + cut lines",
+             zlibFloor * 1e3);
+  std::printf("  inflated with %s\n", inflateUsesLibdeflate() ? "libdeflate" : "zlib");
+  // In processes of their own both sides pay for fresh memory as well.
+  std::vector<double> processTimes, bareTimes, floorTimes;
   for (int i = 0; i < runs; ++i) {
     processTimes.push_back(launcher.run({emptyPath}).seconds);
+    floorTimes.push_back(launcher.runOther(self, {kFloorOption}).seconds);
     bareTimes.push_back(launcher.run({"--version"}).seconds);
   }
   const double process = median(processTimes);
   const double bare = median(bareTimes);
   printRatio("start-up: lexorn on an empty file", "ms", process * 1e3,
-             "floor + lexorn --version", (floor + bare) * 1e3);
+             "a process: inflate + cut lines", median(floorTimes) * 1e3);
 
   // Checking.
   const std::vector<std::string> tokens = distinctTokens(text);
