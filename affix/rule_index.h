@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <string_view>
 #include <utility>
@@ -43,14 +44,20 @@ class RuleIndex {
   // Orders and chains every list; sets the skip links when `link` is true.
   // An unlinked keyed list lets a search test at most its first rule.
   void finish(bool link) {
+    std::vector<Keyed> keyed;
     for (int b = 0; b < 256; ++b) {
       std::vector<Rule*>& list = lists_[b];
       // Reading order reversed puts later rules first; a stable sort by key
       // keeps that among equal keys.
       std::reverse(list.begin(), list.end());
       if (b != 0) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const Rule* x, const Rule* y) { return x->key() < y->key(); });
+        keyed.clear();
+        for (Rule* rule : list) keyed.push_back(Keyed{headOf(rule->key()), rule});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+          if (x.head != y.head) return x.head < y.head;
+          return x.rule->key() < y.rule->key();
+        });
+        for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].rule;
       }
       for (size_t i = 0; i < list.size(); ++i) {
         list[i]->next = i + 1 < list.size() ? list[i + 1] : nullptr;
@@ -68,6 +75,22 @@ class RuleIndex {
   size_t size() const { return rules_.size(); }
 
  private:
+  // A rule with the first eight bytes of its key as a big-endian number,
+  // padded with zero bytes. Keys with different heads are in the order of
+  // their heads, so the sort compares numbers in one array and reads keys
+  // only to break ties.
+  struct Keyed {
+    uint64_t head;
+    Rule* rule;
+  };
+  static uint64_t headOf(std::string_view key) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    }
+    return head;
+  }
+
   // True when `later`'s key begins with `earlier`'s key.
   static bool extends(const Rule& earlier, const Rule& later) {
     std::string_view a = earlier.key();
