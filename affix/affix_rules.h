@@ -195,6 +195,8 @@ class AffixRules {
   // set, into `count`: its syllables, and one part more when it has two or
   // more syllables.
   void countLastPrefix(CompoundCount* count) const;
+  // True when `entry` carries the COMPOUNDWORD flag and so counts as one
+  // more part.
   bool countsAsExtraPart(const CompoundSearch& search, const WordEntry* entry) const;
   // True when `last` may end a compound whose parts before it counted
   // `count`, within the part and syllable limits.
