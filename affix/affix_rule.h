@@ -11,6 +11,18 @@
 
 namespace lexorn {
 
+// Whether a prefix rule of an empty append string may combine with a suffix
+// rule (PrefixRule::matchWord, AffixRules::stripPrefixes). Keyed prefix
+// rules always may.
+constexpr int kNoCrossProduct = 0;
+constexpr int kCrossProductAllowed = 1;
+
+// How a suffix rule is tried (SuffixRule::matchWord,
+// AffixRules::stripSuffixes): on a word of its own, or as the second half
+// of a cross product with a prefix rule whose stem the word is.
+constexpr int kSuffixAlone = 0;
+constexpr int kSuffixAfterPrefix = 1;
+
 class AffixRules;
 
 // Stems are built in fixed word buffers: at most 103 bytes of text and the
@@ -53,7 +65,7 @@ struct PrefixRule : AffixRuleBase {
 
   // The entry from which `word` (of `length` bytes) derives through this
   // rule, or through this rule and a suffix rule when the block allows cross
-  // products and `crossAllowed` is not 0; nullptr otherwise. Does not check
+  // products and `crossAllowed` is kCrossProductAllowed; nullptr otherwise. Does not check
   // that `append` lies at the front of the word: the caller has.
   const WordEntry* matchWord(const char* word, int length, int crossAllowed) const;
 
@@ -82,7 +94,7 @@ struct SuffixRule : AffixRuleBase {
   std::string_view key() const { return reversedAppend; }
 
   // The entry from which `word` derives through this rule, or nullptr. With
-  // `crossMode` 1 this is the second half of a cross product with
+  // `crossMode` kSuffixAfterPrefix this is the second half of a cross product with
   // `prefixRule`: the block must allow cross products and the stem must
   // carry the prefix rule's flag too. Does not check that `append` lies at
   // the end of the word: the caller has.

@@ -76,11 +76,11 @@ class AffixRules {
 
   // One prefix rule, or a prefix rule and a suffix rule together. Rules with
   // an empty append string combine with a suffix only when `crossAllowed`
-  // is not 0; keyed rules always may. Clears lastPrefixAppend first and sets
+  // is kCrossProductAllowed; keyed rules always may. Clears lastPrefixAppend first and sets
   // it when a keyed rule matched.
   const WordEntry* stripPrefixes(const char* word, int length, int crossAllowed);
 
-  // One suffix rule; with `crossMode` 1 the second half of a cross product
+  // One suffix rule; with `crossMode` kSuffixAfterPrefix the second half of a cross product
   // with `prefixRule`, whose stem `word` is. A keyed match sets lastSuffixFlag
   // and lastSuffixReversedAppend; nothing here ever clears them.
   const WordEntry* stripSuffixes(const char* word, int length, int crossMode,
@@ -206,7 +206,7 @@ class AffixRules {
   // word or further parts, in that order; `first` counts through the first
   // part. The last part's entry, or nullptr.
   const WordEntry* completeSplit(CompoundSearch& search, int restOffset, CompoundCount first);
-  // stripPrefixes(part, length, 0) for a compound's first part, answered
+  // stripPrefixes(part, length, kNoCrossProduct) for a compound's first part, answered
   // from a cache when the same part was searched before with the table as
   // it is now; `hash` is the part's WordFilter hash. Candidates of one
   // suggestion run share most first parts.
@@ -235,10 +235,10 @@ class AffixRules {
   bool mayBegin(const char* text, int length) const;
   // False only when neither the first `length` bytes of `word` nor any
   // longer first part beginning with them can be a table word or be
-  // derived by stripPrefixes(part, n, 0), the search for a first part.
+  // derived by stripPrefixes(part, n, kNoCrossProduct), the search for a first part.
   // `hash` is the WordFilter hash of those bytes.
   bool mayBeginFirstPart(const char* word, int length, uint64_t hash) const;
-  // False only when stripPrefixes(word, length, 1) certainly fails.
+  // False only when stripPrefixes(word, length, kCrossProductAllowed) certainly fails.
   bool prefixSearchMayMatch(const char* word, int length) const;
 
   RuleIndex<PrefixRule> prefixLists_;

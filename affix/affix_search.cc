@@ -49,8 +49,8 @@ const WordEntry* PrefixRule::matchWord(const char* word, int length, int crossAl
   if (entry != nullptr && entry->hasFlag(flag)) return entry;
   // A stem that lacks this rule's flag may still take it together with a
   // suffix rule.
-  if (crossProduct == 1 && crossAllowed != 0) {
-    return owner->stripSuffixes(stem, stemLength, 1, this);
+  if (crossProduct == 1 && crossAllowed != kNoCrossProduct) {
+    return owner->stripSuffixes(stem, stemLength, kSuffixAfterPrefix, this);
   }
   return nullptr;
 }
@@ -58,7 +58,7 @@ const WordEntry* PrefixRule::matchWord(const char* word, int length, int crossAl
 const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMode,
                                        const PrefixRule* prefixRule, StemMemo* memo) const {
   // Only rules of a block marked for cross products combine with a prefix.
-  if (crossMode == 1 && crossProduct == 0) return nullptr;
+  if (crossMode == kSuffixAfterPrefix && crossProduct == 0) return nullptr;
   // A word too long for the stem buffer is not derived by any suffix rule.
   if (length >= kStemBufferSize) return nullptr;
   int base = length - appendLength;
@@ -88,7 +88,7 @@ const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMo
     if (memo != nullptr) *memo = StemMemo{base, strip, entry};
   }
   if (entry == nullptr || !entry->hasFlag(flag)) return nullptr;
-  if (crossMode == 1 && !entry->hasFlag(prefixRule->flag)) return nullptr;
+  if (crossMode == kSuffixAfterPrefix && !entry->hasFlag(prefixRule->flag)) return nullptr;
   return entry;
 }
 
@@ -193,7 +193,7 @@ const WordEntry* AffixRules::stripPrefixes(const char* word, int length, int cro
   const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
   while (rule != nullptr) {
     if (isPrefixOf(rule->append.c_str(), word)) {
-      if (const WordEntry* entry = rule->matchWord(word, length, 1)) {
+      if (const WordEntry* entry = rule->matchWord(word, length, kCrossProductAllowed)) {
         lastPrefixAppend_ = rule->append.c_str();
         return entry;
       }
@@ -254,8 +254,8 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
 }
 
 const WordEntry* AffixRules::stripAffixes(const char* word, int length) {
-  if (const WordEntry* entry = stripPrefixes(word, length, 1)) return entry;
-  return stripSuffixes(word, length, 0, nullptr);
+  if (const WordEntry* entry = stripPrefixes(word, length, kCrossProductAllowed)) return entry;
+  return stripSuffixes(word, length, kSuffixAlone, nullptr);
 }
 
 }  // namespace lexorn

@@ -143,10 +143,10 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
         continue;
       }
       if (findWord(candidate) != nullptr) return 1;
-      if (stripPrefixes(candidate, n, 1) != nullptr) return 1;
+      if (stripPrefixes(candidate, n, kCrossProductAllowed) != nullptr) return 1;
       // The full affix search would repeat the failed prefix search, which
       // changes nothing; only its suffix half is left to try.
-      if (stripSuffixes(candidate, n, 0, nullptr) != nullptr) return 1;
+      if (stripSuffixes(candidate, n, kSuffixAlone, nullptr) != nullptr) return 1;
     }
   }
   return 0;
@@ -332,7 +332,7 @@ const WordEntry* AffixRules::stripFirstPartPrefixes(const char* part, int length
                                                     uint64_t hash) {
   if (!shortcutsEnabled_ || wordTable_ == nullptr || length < 0 ||
       length >= kStemBufferSize) {
-    return stripPrefixes(part, length, 0);
+    return stripPrefixes(part, length, kNoCrossProduct);
   }
   if (firstPartCache_ == nullptr) {
     firstPartCache_ = std::make_unique<FirstPartSlot[]>(kFirstPartCacheSize);
@@ -352,7 +352,7 @@ const WordEntry* AffixRules::stripFirstPartPrefixes(const char* part, int length
   const unsigned char oldFlag = lastSuffixFlag_;
   const char* oldReversed = lastSuffixReversedAppend_;
   lastSuffixReversedAppend_ = kUnwritten;
-  const WordEntry* entry = stripPrefixes(part, length, 0);
+  const WordEntry* entry = stripPrefixes(part, length, kNoCrossProduct);
   slot.suffixWritten = lastSuffixReversedAppend_ != kUnwritten;
   if (!slot.suffixWritten) {
     lastSuffixFlag_ = oldFlag;

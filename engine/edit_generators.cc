@@ -102,16 +102,16 @@ int Suggester::tryTwoWords(SuggestionList& list, const char* word,
   for (int k = 1; k < length; ++k) {
     if (k > 1) buffer[k - 1] = word[k - 1];
     buffer[k] = '\0';
-    const int first = checkCandidate(buffer, k);
-    if (first == 0) continue;
-    const int second = checkCandidate(buffer + k + 1, length - k);
-    if (second == 0) continue;
+    const CandidateVerdict first = checkCandidate(buffer, k);
+    if (first == kNotAWord) continue;
+    const CandidateVerdict second = checkCandidate(buffer + k + 1, length - k);
+    if (second == kNotAWord) continue;
 
     const char seam = word[k - 1];
     const bool threeEqual =
         seam == word[k] &&
         ((k >= 2 && word[k - 2] == seam) || (k + 1 < length && word[k + 1] == seam));
-    const bool bothCompound = first == 3 && second >= 2;
+    const bool bothCompound = first == kFoundCompounding && second >= kFoundAffixedCompounding;
     buffer[k] = threeEqual || bothCompound ? '-' : ' ';
 
     if (count >= maxSuggestions_) return count;

@@ -65,13 +65,14 @@ int Suggester::runPass(SuggestionList& list, const char* word, int count) {
   return count;
 }
 
-int Suggester::checkCandidate(const char* candidate, int length) {
+Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int length) {
   return checkCandidate(candidate, length, false);
 }
 
-int Suggester::checkCandidate(const char* candidate, int length, bool failedBefore) {
-  if (rules_ == nullptr || candidate == nullptr) return 0;
-  if (length < 1 || length > kLongestCandidate) return 0;
+Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int length,
+                                                      bool failedBefore) {
+  if (rules_ == nullptr || candidate == nullptr) return kNotAWord;
+  if (length < 1 || length > kLongestCandidate) return kNotAWord;
 
   // Found "directly": as written, or through a prefix (a prefix may combine
   // with suffixes). Only then can a compound-flagged entry give 3.
@@ -83,7 +84,7 @@ int Suggester::checkCandidate(const char* candidate, int length, bool failedBefo
   const unsigned char forbidden = rules_->getForbiddenFlag();
   if (entry != nullptr && forbidden != 0 && entry->flagCount > 0 &&
       static_cast<unsigned char>(entry->flags[0]) == forbidden) {
-    return 0;
+    return kNotAWord;
   }
   if (entry == nullptr && failedBefore && shortcutsEnabled_) {
     // The same searches failed on this candidate in the first pass; only
@@ -91,28 +92,28 @@ int Suggester::checkCandidate(const char* candidate, int length, bool failedBefo
     rules_->recordFailedPrefixSearch();
     direct = false;
   } else {
-    if (entry == nullptr) entry = rules_->stripPrefixes(candidate, length, 1);
+    if (entry == nullptr) entry = rules_->stripPrefixes(candidate, length, kCrossProductAllowed);
     if (entry == nullptr) {
       direct = false;
       // stripAffixes() would repeat the prefix search that just failed;
       // only its suffix half can still find something.
-      entry = shortcutsEnabled_ ? rules_->stripSuffixes(candidate, length, 0, nullptr)
+      entry = shortcutsEnabled_ ? rules_->stripSuffixes(candidate, length, kSuffixAlone, nullptr)
                                 : rules_->stripAffixes(candidate, length);
     }
   }
 
   const unsigned char compoundFlag = rules_->getCompoundFlag();
   if (entry == nullptr) {
-    if (pass_ != 1 || compoundFlag == 0) return 0;
+    if (pass_ != 1 || compoundFlag == 0) return kNotAWord;
     // A part limit of 0 stops the analysis after the first member, so only
     // compounds of two members are accepted here.
     return rules_->analyseCompound(candidate, length, compoundFlag, 0, 0, 0)
-               ? 3
-               : 0;
+               ? kFoundCompounding
+               : kNotAWord;
   }
-  if (compoundFlag == 0) return 1;
-  if (entry->hasFlag(compoundFlag)) return direct ? 3 : 2;
-  return 1;
+  if (compoundFlag == 0) return kFoundWord;
+  if (entry->hasFlag(compoundFlag)) return direct ? kFoundCompounding : kFoundAffixedCompounding;
+  return kFoundWord;
 }
 
 bool Suggester::offerCandidate(SuggestionList& list, const char* candidate,
@@ -127,7 +128,7 @@ bool Suggester::offerCandidate(SuggestionList& list, const char* candidate,
   }
   // The second pass runs only when the first stored nothing, so every
   // candidate offered in it was offered in the first pass and refused.
-  if (checkCandidate(candidate, length, pass_ == 1) == 0) return true;
+  if (checkCandidate(candidate, length, pass_ == 1) == kNotAWord) return true;
   if (*count >= maxSuggestions_) return false;
   if (!allocationAllowed()) {
     *count = -1;

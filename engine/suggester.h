@@ -47,13 +47,23 @@ class Suggester {
   // An empty word, or one longer than kMaxWordLength, gets an empty list.
   int generateSuggestions(const char* word, SuggestionList& out);
 
-  // Whether `candidate` (NUL-terminated, `length` bytes) is a word:
-  //   0  not acceptable (a listed word that is forbidden included);
-  //   1  found, and either the entry lacks the COMPOUNDFLAG or none is set;
-  //   2  found only through affix stripping, with the COMPOUNDFLAG;
-  //   3  found as written or through a prefix, with the COMPOUNDFLAG; or, in
-  //      the second pass only, not found but a two-part compound.
-  int checkCandidate(const char* candidate, int length);
+  // What checkCandidate() finds out about a candidate. The values are
+  // ordered: a verdict of kFoundAffixedCompounding or more means the word
+  // may stand in a compound.
+  enum CandidateVerdict : int {
+    // Not acceptable (a listed word that is forbidden included).
+    kNotAWord = 0,
+    // Found, and either the entry lacks the COMPOUNDFLAG or none is set.
+    kFoundWord = 1,
+    // Found only through affix stripping, with the COMPOUNDFLAG.
+    kFoundAffixedCompounding = 2,
+    // Found as written or through a prefix, with the COMPOUNDFLAG; or, in
+    // the second pass only, not found but a two-part compound.
+    kFoundCompounding = 3,
+  };
+
+  // Whether `candidate` (NUL-terminated, `length` bytes) is a word.
+  CandidateVerdict checkCandidate(const char* candidate, int length);
 
   // Test hook: with shortcuts off, every candidate check runs every search
   // in full. Results are the same either way.
@@ -63,7 +73,7 @@ class Suggester {
   // checkCandidate(); `failedBefore` says that the first pass of this run
   // checked the same candidate and refused it, so its table and affix
   // searches need not run again.
-  int checkCandidate(const char* candidate, int length, bool failedBefore);
+  CandidateVerdict checkCandidate(const char* candidate, int length, bool failedBefore);
 
   // Size of every working buffer: room for the longest candidate (a word of
   // kMaxWordLength with one letter inserted, or split by a separator), its

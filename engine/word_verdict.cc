@@ -34,7 +34,7 @@ bool splitParts(AffixRules& rules, const std::string& word, unsigned char flag, 
   for (int i = minPart; i <= length - minPart; ++i) {
     std::string first = word.substr(0, i);
     const WordEntry* e = rules.findWord(first.c_str());
-    if (e == nullptr || e->hasFlag(kFlagI)) e = rules.stripPrefixes(first.c_str(), i, 0);
+    if (e == nullptr || e->hasFlag(kFlagI)) e = rules.stripPrefixes(first.c_str(), i, kNoCrossProduct);
     if (e == nullptr) continue;
     bool qualifies = e->hasFlag(flag) || (top && rules.compoundFirstFlag() != 0 &&
                                           e->hasFlag(rules.compoundFirstFlag()));
