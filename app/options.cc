@@ -15,6 +15,8 @@ const char kHelpText[] =
     "\n"
     "  -          read the text from standard input (a file called \"-\": ./-)\n"
     "  --binary   check a file even when it looks like binary data\n"
+    "  -j N       make the suggestions on N threads (default: LEXORN_THREADS,\n"
+    "             else one per core); the output is the same whatever N\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -53,15 +55,37 @@ bool startsWith(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+bool allDigits(const char* text) {
+  if (*text == '\0') return false;
+  for (; *text != '\0'; ++text) {
+    if (*text < '0' || *text > '9') return false;
+  }
+  return true;
+}
+
+// A number of threads, 1 to kMaxThreads; 0 when `text` is not one.
+int parseThreads(const char* text) {
+  if (!allDigits(text)) return 0;
+  long value = 0;
+  for (; *text != '\0'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > kMaxThreads) return 0;
+  }
+  return static_cast<int>(value);
+}
+
+// -j with its number attached ("-j4").
+bool isAttachedThreads(const char* arg) { return startsWith(arg, "-j") && allDigits(arg + 2); }
+
 // Options that turn on the reading of the whole command line.
 bool isNewOption(const char* arg) {
   static const char* const kExact[] = {"-a", "-l", "--report", "--explain", "-v", "-vv",
                                        "-m", "-B", "-C", "-S", "--no-suggestions", "",
-                                       "-p", "-d", "-i"};
+                                       "-p", "-d", "-i", "-j"};
   for (const char* option : kExact) {
     if (std::strcmp(arg, option) == 0) return true;
   }
-  return startsWith(arg, "-T") || startsWith(arg, "--encoding=");
+  return startsWith(arg, "-T") || startsWith(arg, "--encoding=") || isAttachedThreads(arg);
 }
 
 bool parseEncoding(const std::string& name, PipeEncoding* encoding) {
@@ -92,12 +116,21 @@ bool isHungarianDictionaryName(const std::string& name) {
   return key == "hu" || key == "hu_hu" || key == "magyar" || key == "hungarian";
 }
 
-ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment) {
+ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
+                         const char* threadsFromEnvironment) {
   ParseResult result;
   Options& options = result.options;
   if (personalFromEnvironment != nullptr && personalFromEnvironment[0] != '\0') {
     options.hasPersonal = true;
     options.personalPath = personalFromEnvironment;
+  }
+  if (threadsFromEnvironment != nullptr && threadsFromEnvironment[0] != '\0') {
+    options.threads = parseThreads(threadsFromEnvironment);
+    if (options.threads == 0) {
+      result.error = std::string("LEXORN_THREADS is \"") + threadsFromEnvironment +
+                     "\", not a number of threads from 1 to " + std::to_string(kMaxThreads);
+      return result;
+    }
   }
   int first = 1;
   if (argc >= 2 && std::strcmp(argv[1], "--binary") == 0) {
@@ -179,6 +212,15 @@ ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironm
       if (path != nullptr) {
         options.hasPersonal = path[0] != '\0';
         options.personalPath = path;
+      }
+    } else if (std::strcmp(arg, "-j") == 0 || isAttachedThreads(arg)) {
+      const char* value = arg[2] == '\0' ? valueOf(&i, "-j") : arg + 2;
+      if (value != nullptr) {
+        options.threads = parseThreads(value);
+        if (options.threads == 0) {
+          result.error = std::string("-j takes a number of threads from 1 to ") +
+                         std::to_string(kMaxThreads) + ", not \"" + value + "\"";
+        }
       }
     } else if (std::strcmp(arg, "-i") == 0 || startsWith(arg, "--encoding=")) {
       const char* name = arg[1] == 'i' ? valueOf(&i, "-i") : arg + std::strlen("--encoding=");

@@ -12,6 +12,7 @@
 //   lexorn --explain WORD...                    how each word is accepted
 //   lexorn -v | -vv                             the pipe protocol's version
 //   lexorn [-p FILE] FILE                       the default mode, with a list
+//   lexorn -j N FILE                            the default mode on N threads
 //
 // The options that editors pass and that change nothing here (-m, -B, -C,
 // -S, -T..., an empty argument) are accepted in every mode.
@@ -46,7 +47,13 @@ struct Options {
   std::string personalPath;  // -p, else LEXORN_PERSONAL
   PipeEncoding encoding = PipeEncoding::kUtf8;
   bool legacy = true;  // read the old way: first argument only
+  // Threads for the suggestions of the default mode (-j, else
+  // LEXORN_THREADS); 0 when neither is given: the machine's cores.
+  int threads = 0;
 };
+
+// The most threads that -j and LEXORN_THREADS take.
+constexpr int kMaxThreads = 256;
 
 struct ParseResult {
   Options options;
@@ -54,8 +61,10 @@ struct ParseResult {
 };
 
 // Reads argv. `personalFromEnvironment` is the value of LEXORN_PERSONAL
-// (nullptr when unset); -p overrides it.
-ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment);
+// and `threadsFromEnvironment` that of LEXORN_THREADS (nullptr when
+// unset); -p and -j override them.
+ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
+                         const char* threadsFromEnvironment = nullptr);
 
 // True for the names of the dictionary that editors may ask for: hu,
 // hu_HU, hu-HU, magyar, hungarian, in any case, with or without an

@@ -22,6 +22,18 @@ constexpr char kBanner[] = "Lexorn 1.0 - spelling checker for Hungarian text\n";
 constexpr char kUsage[] = "Usage: Lexorn <text filename>\n";
 constexpr char kVersion[] = "Lexorn 1.0\n";
 
+// With worker threads, the rejected words in flight: beyond this many per
+// thread the scan waits for the oldest, so that a text of nothing but
+// misspellings is not held in memory whole.
+constexpr size_t kPendingPerThread = 16;
+
+// `word` without its soft hyphens and hyphen-minus signs.
+std::string unhyphenated(std::string word) {
+  removeHyphens(word.data());
+  word.resize(std::strlen(word.c_str()));
+  return word;
+}
+
 bool hasDigit(const char* token, size_t length) {
   for (size_t i = 0; i < length; ++i) {
     if (token[i] >= '0' && token[i] <= '9') return true;
@@ -44,14 +56,17 @@ std::FILE* openText(const char* name) {
 
 }  // namespace
 
-TextChecker::TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out)
+TextChecker::TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out, int threads)
     : checker_(checker),
       seen_(seen),
       out_(out),
-      charset_(*charsetFor(checker.encodingName().c_str())) {
+      charset_(*charsetFor(checker.encodingName().c_str())),
+      threads_(threads < 1 ? 1 : threads) {
   pendingHyphenWord_[0] = '\0';
   suggestions_.reserve(SpellChecker::kMaxSuggestions);
 }
+
+TextChecker::~TextChecker() = default;
 
 void TextChecker::processLine(char* line, size_t length) {
   bool endsLine = length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r');
@@ -146,6 +161,10 @@ void TextChecker::checkPendingAlone() {
 }
 
 void TextChecker::handleWord(char* word, const Source& source, size_t trailingHyphens) {
+  if (threads_ > 1) {
+    handleWordInParallel(word, source, trailingHyphens);
+    return;
+  }
   if (source.utf8 && std::strchr(word, kUnmappableByte) != nullptr) {
     reportForeignWord(word, source);
     return;
@@ -167,7 +186,7 @@ void TextChecker::handleWord(char* word, const Source& source, size_t trailingHy
     return;
   }
   seen_.remember(word, 0);
-  writeWord(word, source, count);
+  writeWord(word, source, suggestions_, count);
   suggestions_.clear();
 }
 
@@ -192,14 +211,15 @@ void TextChecker::put(const char* text) {
   if (std::fputs(text, out_) == EOF) writeError_ = errno != 0 ? errno : EIO;
 }
 
-void TextChecker::writeWord(const char* word, const Source& source, int count) {
+void TextChecker::writeWord(const char* word, const Source& source,
+                            const SuggestionList& suggestions, int count) {
   if (source.utf8) {
     static const Substitutions kNone;
     convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
     put(utf8_.c_str());
     put("\t");
     for (int i = 0; i < count; ++i) {
-      convertWordToUtf8(charset_, suggestions_[i].c_str(), kNone, &utf8_);
+      convertWordToUtf8(charset_, suggestions[i].c_str(), kNone, &utf8_);
       put(utf8_.c_str());
       put(", ");
     }
@@ -207,11 +227,103 @@ void TextChecker::writeWord(const char* word, const Source& source, int count) {
     put(word);
     put("\t");
     for (int i = 0; i < count; ++i) {
-      put(suggestions_[i].c_str());
+      put(suggestions[i].c_str());
       put(", ");
     }
   }
   put("\n");
+}
+
+// What handleWord() does, with the suggestions made on worker threads. The
+// memory of seen words must stand, for every word, as it would after all
+// the earlier words: a rejected word without hyphens is remembered as it
+// is whatever its suggestions, so it is remembered at once; a hyphenated
+// one leaves either itself or its unhyphenated form, so a word equal to
+// either waits until it is settled.
+void TextChecker::handleWordInParallel(char* word, const Source& source,
+                                       size_t trailingHyphens) {
+  if (writeFailed()) return;  // nothing more will be written
+  if (source.utf8 && std::strchr(word, kUnmappableByte) != nullptr) {
+    convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
+    std::string key = std::string(word) + '\0' + utf8_;
+    if (seen_.contains(key)) return;
+    seen_.remember(key, 0);
+    RejectedWord foreign;
+    foreign.word = utf8_;
+    foreign.suggest = false;
+    submit(std::move(foreign));
+    return;
+  }
+  if (unsettled_.count(word) != 0) writeReady(true);
+  if (seen_.contains(word)) return;
+  RejectedWord rejected;
+  rejected.word = word;
+  rejected.checked.assign(word, rejected.word.size() - trailingHyphens);
+  // Learning changes the table that the workers read.
+  if (checker_.mayLearn()) writeReady(true);
+  if (checker_.checkWord(rejected.checked.c_str())) {
+    seen_.remember(word, 1);
+    return;
+  }
+  if (std::strpbrk(word, "-\xAD") == nullptr) {
+    seen_.remember(word, 0);
+  } else {
+    ++unsettled_[rejected.word];
+    ++unsettled_[unhyphenated(rejected.word)];
+  }
+  rejected.source = source;
+  submit(std::move(rejected));
+}
+
+// Hands a word to the workers (started now if this is the first), and
+// writes what is ready.
+void TextChecker::submit(RejectedWord word) {
+  if (workers_ == nullptr) workers_ = std::make_unique<SuggestionWorkers>(checker_, threads_);
+  workers_->submit(std::move(word));
+  bool full = workers_->pending() >= kPendingPerThread * static_cast<size_t>(threads_);
+  if (full) {
+    std::optional<RejectedWord> oldest = workers_->take(true);
+    if (oldest) writeRejected(*oldest);
+  }
+  writeReady(false);
+}
+
+// Writes the words handed back in order: those that are done, or with
+// `wait` every pending one.
+void TextChecker::writeReady(bool wait) {
+  if (workers_ == nullptr) return;
+  while (std::optional<RejectedWord> word = workers_->take(wait)) writeRejected(*word);
+}
+
+void TextChecker::writeRejected(RejectedWord& word) {
+  if (!word.suggest) {
+    put(word.word.c_str());
+    put("\t\n");
+    return;
+  }
+  if (std::strpbrk(word.word.c_str(), "-\xAD") != nullptr) {
+    std::string plain = unhyphenated(word.word);
+    settle(word.word);
+    settle(plain);
+    if (word.dehyphenated) {
+      seen_.remember(plain, 1);
+      return;
+    }
+  } else if (word.dehyphenated) {
+    seen_.remember(word.word, 1);
+    return;
+  }
+  seen_.remember(word.word, 0);
+  writeWord(word.word.c_str(), word.source, word.suggestions, word.count);
+}
+
+void TextChecker::settle(const std::string& key) {
+  auto found = unsettled_.find(key);
+  if (found != unsettled_.end() && --found->second == 0) unsettled_.erase(found);
+}
+
+void TextChecker::finish() {
+  if (!writeFailed()) writeReady(true);
 }
 
 namespace {
@@ -251,7 +363,8 @@ void reportWriteError(int error) {
 
 int runLexorn(int argc, char** argv) {
   reserveStandardStreams();
-  ParseResult parsed = parseOptions(argc, argv, std::getenv("LEXORN_PERSONAL"));
+  ParseResult parsed =
+      parseOptions(argc, argv, std::getenv("LEXORN_PERSONAL"), std::getenv("LEXORN_THREADS"));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "lexorn: %s\nTry 'lexorn --help' for the modes and options.\n",
                  parsed.error.c_str());
@@ -291,7 +404,8 @@ int runLexorn(int argc, char** argv) {
   {
     SpellChecker checker;
     std::unique_ptr<PersonalList> personal = loadPersonalList(checker, cli);
-    TextChecker textChecker(checker, processSeenWords(), stdout);
+    int threads = cli.threads > 0 ? cli.threads : defaultThreadCount();
+    TextChecker textChecker(checker, processSeenWords(), stdout, threads);
     LineReader::Options options;
     options.charset = charsetFor(checker.encodingName().c_str());
     options.acceptBinary = acceptBinary;
@@ -301,6 +415,7 @@ int runLexorn(int argc, char** argv) {
     while (!textChecker.writeFailed() && (length = reader.next(piece)) > 0) {
       textChecker.processLine(piece, length);
     }
+    textChecker.finish();
     writeError = textChecker.writeError();
     if (writeError == 0 && std::fflush(stdout) != 0) writeError = errno != 0 ? errno : EIO;
     if (writeError == 0 && reportReadProblem(reader, textName(name, fromStdin))) status = 1;
