@@ -15,8 +15,10 @@ const char kHelpText[] =
     "\n"
     "  -          read the text from standard input (a file called \"-\": ./-)\n"
     "  --binary   check a file even when it looks like binary data\n"
-    "  -j N       make the suggestions on N threads (default: LEXORN_THREADS,\n"
-    "             else one per core); the output is the same whatever N\n"
+    "  -j N       make the suggestions on N threads, 1 to 256 (default: the\n"
+    "             number in LEXORN_THREADS, else one per core; a value there\n"
+    "             that is no such number is said and passed over); the output\n"
+    "             is the same whatever N\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -116,21 +118,15 @@ bool isHungarianDictionaryName(const std::string& name) {
   return key == "hu" || key == "hu_hu" || key == "magyar" || key == "hungarian";
 }
 
-ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
-                         const char* threadsFromEnvironment) {
+namespace {
+
+// parseOptions() without LEXORN_THREADS.
+ParseResult parseArguments(int argc, char** argv, const char* personalFromEnvironment) {
   ParseResult result;
   Options& options = result.options;
   if (personalFromEnvironment != nullptr && personalFromEnvironment[0] != '\0') {
     options.hasPersonal = true;
     options.personalPath = personalFromEnvironment;
-  }
-  if (threadsFromEnvironment != nullptr && threadsFromEnvironment[0] != '\0') {
-    options.threads = parseThreads(threadsFromEnvironment);
-    if (options.threads == 0) {
-      result.error = std::string("LEXORN_THREADS is \"") + threadsFromEnvironment +
-                     "\", not a number of threads from 1 to " + std::to_string(kMaxThreads);
-      return result;
-    }
   }
   int first = 1;
   if (argc >= 2 && std::strcmp(argv[1], "--binary") == 0) {
@@ -242,6 +238,28 @@ ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironm
                                                  : "--explain needs at least one word";
   } else if (options.mode == Mode::kPipe && !options.operands.empty()) {
     result.error = "the pipe mode reads standard input only";
+  }
+  return result;
+}
+
+}  // namespace
+
+ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
+                         const char* threadsFromEnvironment) {
+  ParseResult result = parseArguments(argc, argv, personalFromEnvironment);
+  // Only the default mode makes suggestions on threads; a value that is
+  // no number of threads is said and passed over, since a variable set
+  // once for all runs should not stop a check (nor break an editor's pipe).
+  Options& options = result.options;
+  if (!result.error.empty() || options.mode != Mode::kCheck || options.threads != 0 ||
+      threadsFromEnvironment == nullptr || threadsFromEnvironment[0] == '\0') {
+    return result;
+  }
+  options.threads = parseThreads(threadsFromEnvironment);
+  if (options.threads == 0) {
+    result.warning = std::string("LEXORN_THREADS is \"") + threadsFromEnvironment +
+                     "\", not a number of threads from 1 to " + std::to_string(kMaxThreads) +
+                     "; using one thread per core";
   }
   return result;
 }

@@ -52,17 +52,20 @@ struct Options {
   int threads = 0;
 };
 
-// The most threads that -j and LEXORN_THREADS take.
+// The most threads that -j and LEXORN_THREADS take, and that the default
+// of one per core comes to.
 constexpr int kMaxThreads = 256;
 
 struct ParseResult {
   Options options;
-  std::string error;  // a usage error: say it and exit with status 2
+  std::string error;    // a usage error: say it and exit with status 2
+  std::string warning;  // say it on standard error and go on
 };
 
 // Reads argv. `personalFromEnvironment` is the value of LEXORN_PERSONAL
 // and `threadsFromEnvironment` that of LEXORN_THREADS (nullptr when
-// unset); -p and -j override them.
+// unset); -p and -j override them. LEXORN_THREADS counts in the default
+// mode only; a bad value of it gives a warning and threads 0.
 ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
                          const char* threadsFromEnvironment = nullptr);
 

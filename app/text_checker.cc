@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -370,6 +371,7 @@ int runLexorn(int argc, char** argv) {
                  parsed.error.c_str());
     return 2;
   }
+  if (!parsed.warning.empty()) std::fprintf(stderr, "lexorn: %s\n", parsed.warning.c_str());
   const Options& cli = parsed.options;
   switch (cli.mode) {
     case Mode::kUsage:
@@ -404,7 +406,7 @@ int runLexorn(int argc, char** argv) {
   {
     SpellChecker checker;
     std::unique_ptr<PersonalList> personal = loadPersonalList(checker, cli);
-    int threads = cli.threads > 0 ? cli.threads : defaultThreadCount();
+    int threads = cli.threads > 0 ? cli.threads : std::min(defaultThreadCount(), kMaxThreads);
     TextChecker textChecker(checker, processSeenWords(), stdout, threads);
     LineReader::Options options;
     options.charset = charsetFor(checker.encodingName().c_str());

@@ -263,16 +263,24 @@ TEST_F(ThreadsTest, AffixFileMessagesSaidOnce) {
 }
 
 // LEXORN_THREADS chooses the number when -j is not given; the reports are
-// the same.
+// the same. A value that is no number of threads is said once and the
+// check goes on, on every core.
 TEST_F(ThreadsTest, ThreadsFromTheEnvironment) {
   const std::string path = textFile(misspelledText(500, 11));
   Outcome one = runProgram(*program_, {"-j", "1", path});
   Outcome environment = runProgram(*program_, {path}, nullptr, "LEXORN_THREADS=3");
   EXPECT_EQ(environment.out, one.out);
+  EXPECT_EQ(environment.err, "");
   EXPECT_EQ(environment.status, 0);
   Outcome bad = runProgram(*program_, {path}, nullptr, "LEXORN_THREADS=many");
-  EXPECT_EQ(bad.out, "");
-  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.out, one.out);
+  EXPECT_EQ(bad.err,
+            "lexorn: LEXORN_THREADS is \"many\", not a number of threads from 1 to 256; "
+            "using one thread per core\n");
+  EXPECT_EQ(bad.status, 0);
+  Outcome overridden = runProgram(*program_, {"-j", "2", path}, nullptr, "LEXORN_THREADS=0");
+  EXPECT_EQ(overridden.out, one.out);
+  EXPECT_EQ(overridden.err, "");
 }
 
 }  // namespace
