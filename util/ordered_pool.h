@@ -17,6 +17,11 @@
 //
 // Destroying the pool lets every running task finish, drops the tasks that
 // have not started and joins the threads.
+//
+// A pool of no threads (asked for, or because the system would start none)
+// runs start(0) in its constructor and each task's work(task, 0) inside
+// submit(), on the owner's thread; results come back the same way. So the
+// caller keeps state for max(threads, 1) workers.
 
 #include <condition_variable>
 #include <cstddef>
@@ -25,6 +30,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -37,16 +43,25 @@ class OrderedPool {
   using Start = std::function<void(int worker)>;
   using Work = std::function<void(Task& task, int worker)>;
 
-  // Starts `threads` threads (at least one).
+  // Starts `threads` threads, or as many of them as the system lets start
+  // (a thread that cannot be started is left out).
   OrderedPool(int threads, Start start, Work work) : work_(std::move(work)) {
-    if (threads < 1) threads = 1;
+    if (threads < 0) threads = 0;
     unstarted_ = threads;
     threads_.reserve(threads);
     for (int i = 0; i < threads; ++i) {
-      threads_.emplace_back([this, start, i] { run(start, i); });
+      try {
+        threads_.emplace_back([this, start, i] { run(start, i); });
+      } catch (const std::system_error&) {
+        break;
+      }
     }
-    std::unique_lock<std::mutex> lock(mutex_);
-    doneChanged_.wait(lock, [this] { return unstarted_ == 0; });
+    {
+      std::unique_lock<std::mutex> lock(mutex_);
+      unstarted_ -= threads - static_cast<int>(threads_.size());
+      doneChanged_.wait(lock, [this] { return unstarted_ == 0; });
+    }
+    if (threads_.empty()) start(0);
   }
 
   ~OrderedPool() {
@@ -61,12 +76,21 @@ class OrderedPool {
   OrderedPool(const OrderedPool&) = delete;
   OrderedPool& operator=(const OrderedPool&) = delete;
 
+  // The threads that run tasks; 0 when submit() runs them.
   int threadCount() const { return static_cast<int>(threads_.size()); }
 
   // Queues `task` behind every task submitted before it.
   void submit(Task task) {
     auto slot = std::make_unique<Slot>();
     slot->task = std::move(task);
+    if (threads_.empty()) {
+      work_(slot->task, 0);
+      slot->done = true;
+      std::lock_guard<std::mutex> lock(mutex_);
+      slots_.push_back(std::move(slot));
+      ++nextToRun_;  // it has run
+      return;
+    }
     {
       std::lock_guard<std::mutex> lock(mutex_);
       slots_.push_back(std::move(slot));

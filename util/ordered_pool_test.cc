@@ -22,9 +22,9 @@ struct Task {
 // the order of submission, each run once, by a thread that used its own
 // context only; whatever start() built is there before the first task.
 TEST(OrderedPoolTest, HandsTasksBackInSubmissionOrder) {
-  for (int threads : {1, 2, 5}) {
+  for (int threads : {0, 1, 2, 5}) {  // 0: run by submit() itself
     SCOPED_TRACE(threads);
-    std::vector<int> contexts(threads, -1);
+    std::vector<int> contexts(threads == 0 ? 1 : threads, -1);
     std::atomic<int> runs{0};
     OrderedPool<Task> pool(
         threads, [&](int worker) { contexts[worker] = worker; },
