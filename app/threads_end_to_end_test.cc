@@ -262,6 +262,158 @@ TEST_F(ThreadsTest, AffixFileMessagesSaidOnce) {
   EXPECT_NE(one.out, "");
 }
 
+class Random {
+ public:
+  explicit Random(uint32_t seed) : seed_(seed) {}
+  unsigned next(unsigned n) {
+    seed_ = seed_ * 1103515245u + 12345u;
+    return (seed_ >> 16) % n;
+  }
+  std::string text(int minLength, int maxLength, const std::string& letters) {
+    std::string s;
+    for (int n = minLength + static_cast<int>(next(maxLength - minLength + 1)); n > 0; --n) {
+      s += letters[next(static_cast<unsigned>(letters.size()))];
+    }
+    return s;
+  }
+
+ private:
+  uint32_t seed_;
+};
+
+// Letters of the random dictionaries: a few ASCII ones and a-acute,
+// e-acute, o-umlaut in ISO 8859-2.
+const std::string kLetters = "abdeiklmnorst\xE1\xE9\xF6";
+
+// An affix file with every setting that suggestions and the word check
+// read: TRY, ACCENT, REP, a forbidden-word flag, compounds with their
+// limits, and prefix and suffix blocks with strips, conditions and cross
+// products.
+// `appends` receives the suffix appends, for words of the text.
+std::string randomAffixFile(Random& r, std::vector<std::string>* appends) {
+  const unsigned turn = r.next(static_cast<unsigned>(kLetters.size()));
+  std::string text = "SET ISO8859-2\nTRY " + kLetters.substr(turn) + kLetters.substr(0, turn) +
+                     "\nACCENT \xE1\xE9\xF6 aeo\nFORBIDDENWORD !\nCOMPOUNDFLAG Y\nCOMPOUNDMIN " +
+                     std::to_string(1 + r.next(3)) + "\nCOMPOUNDWORD " +
+                     std::to_string(2 + r.next(2)) + " y\nCOMPOUNDSYLLABLE " +
+                     std::to_string(3 + r.next(4)) + " aei\xE1\xE9o\xF6\n";
+  int reps = 1 + static_cast<int>(r.next(3));
+  text += "REP " + std::to_string(reps) + "\n";
+  for (int i = 0; i < reps; ++i) {
+    text += "REP " + r.text(1, 2, kLetters) + " " + r.text(1, 2, kLetters) + "\n";
+  }
+  auto field = [&r](int maxLength) {
+    std::string s = r.text(0, maxLength, kLetters);
+    return s.empty() ? std::string("0") : s;
+  };
+  const char* conditions[] = {".", "a", "[^a]", "[ei]", "[^\xE1\xE9]", "k[ae]"};
+  text += "PFX P Y 2\n";
+  for (int i = 0; i < 2; ++i) text += "PFX P " + field(1) + " " + r.text(1, 2, kLetters) + " .\n";
+  text += "SFX S Y 4\n";
+  for (int i = 0; i < 4; ++i) {
+    appends->push_back(r.text(1, 2, kLetters));
+    text += "SFX S " + field(1) + " " + appends->back() + " " + conditions[r.next(6)] + "\n";
+  }
+  text += "SFX T N 3\n";
+  for (int i = 0; i < 3; ++i) {
+    appends->push_back(r.text(1, 3, kLetters));
+    text += "SFX T " + field(2) + " " + appends->back() + " " + conditions[r.next(6)] + "\n";
+  }
+  return text;
+}
+
+// A word list of short roots with flag sets; returns the roots too.
+std::string randomWordList(Random& r, std::vector<std::string>* roots) {
+  const char* flagSets[] = {"", "Y", "S", "YS", "PS", "YPT", "T", "Yy", "!", "YST"};
+  std::string text = "40\n";
+  for (int i = 0; i < 40; ++i) {
+    roots->push_back(r.text(2, 6, kLetters));
+    std::string flags = flagSets[r.next(10)];
+    text += roots->back() + (flags.empty() ? "" : "/" + flags) + "\n";
+  }
+  return text;
+}
+
+// A text of roots with and without endings, joined into compounds and
+// misspelt by one edit, with everything whose handling turns on the order
+// of the words: repeats, learning directives, hyphens inside a word, at a
+// line end and before a blank, soft hyphens, capitals, UTF-8 lines, and
+// words too long to check.
+std::string randomText(Random& r, const std::vector<std::string>& roots,
+                       const std::vector<std::string>& appends) {
+  std::string text;
+  std::vector<std::string> said;
+  auto root = [&] { return roots[r.next(static_cast<unsigned>(roots.size()))]; };
+  for (int i = 0; i < 1500; ++i) {
+    std::string word;
+    switch (r.next(12)) {
+      case 0:
+        // Teaches a word one edit from the words just before, so that
+        // suggestions still being made for them would find it if it came
+        // too early.
+        word = "QoX";
+        if (!said.empty() && said.back().size() > 1) {
+          word += " " + said.back().substr(1);
+        }
+        break;
+      case 1: if (!said.empty()) word = said[r.next(static_cast<unsigned>(said.size()))]; break;
+      case 2: word = root() + "-" + root(); break;
+      case 3: word = root() + "\xAD" + root(); break;
+      case 4: word = root() + "-\n" + root(); break;
+      case 5: word = root() + "- " + root(); break;
+      case 6: word = r.text(100, 110, kLetters); break;
+      default: break;
+    }
+    if (word.empty()) {
+      for (unsigned parts = 1 + r.next(2); parts > 0; --parts) word += root();
+      if (r.next(2) == 0) word += appends[r.next(static_cast<unsigned>(appends.size()))];
+      switch (r.next(4)) {
+        case 0: word.insert(r.next(static_cast<unsigned>(word.size()) + 1), 1, kLetters[r.next(15)]); break;
+        case 1: word.erase(r.next(static_cast<unsigned>(word.size())), 1); break;
+        case 2: word[r.next(static_cast<unsigned>(word.size()))] = kLetters[r.next(15)]; break;
+        default: break;
+      }
+      if (word.empty()) continue;
+    }
+    if (r.next(8) == 0 && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 32);
+    said.push_back(word);
+    text += word;
+    text += r.next(7) == 0 ? "\n" : " ";
+  }
+  // Some lines again in UTF-8, whose words are written back in UTF-8.
+  std::string utf8;
+  for (unsigned char c : text.substr(0, text.size() / 3)) {
+    if (c == 0xE1) utf8 += "\xC3\xA1";
+    else if (c == 0xE9) utf8 += "\xC3\xA9";
+    else if (c == 0xF6) utf8 += "\xC3\xB6";
+    else if (c == 0xAD) utf8 += "\xC2\xAD";
+    else utf8 += static_cast<char>(c);
+  }
+  return text + "\n" + utf8 + "\n";
+}
+
+// Random dictionaries and texts: every thread count gives the report of
+// one thread.
+TEST_F(ThreadsTest, RandomDictionariesAndTexts) {
+  Random r(7);
+  for (int round = 0; round < 8; ++round) {
+    std::vector<std::string> roots;
+    std::vector<std::string> appends;
+    const std::string affix = randomAffixFile(r, &appends);
+    const std::string words = randomWordList(r, &roots);
+    const std::string program = testTempPath("lexorn-threads-random");
+    std::string error;
+    ASSERT_TRUE(writeExecutableWithArchive(std::string(LEXORN_BINARY_DIR) + "/app/lexorn-bare",
+                                           program, {{"hu.aff", affix}, {"hu.dic", words}},
+                                           &error))
+        << error;
+    SCOPED_TRACE(affix + words);
+    Outcome one = expectSameOnEveryThreadCount(program, textFile(randomText(r, roots, appends)));
+    EXPECT_NE(one.out, "");
+    EXPECT_EQ(one.err, "");
+  }
+}
+
 // LEXORN_THREADS chooses the number when -j is not given; the reports are
 // the same. A value that is no number of threads is said once and the
 // check goes on, on every core.
