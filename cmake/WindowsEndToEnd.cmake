@@ -65,6 +65,27 @@ run("missing file" lexorn.exe "" "" "Error - cannot open the nincs-ilyen-fájl.t
     "nincs-ilyen-fájl.txt")
 run("folder" lexorn.exe "" "" "Error - cannot open the deep\n" 1 deep)
 run("version" lexorn.exe "" "Lexorn 1.0\n" "" 0 --version)
+run("one thread" lexorn.exe "" "${expected}" "" 0 -j 1 "levél-ő.txt")
+run("three threads" lexorn.exe "" "${expected}" "" 0 -j3 "levél-ő.txt")
+
+# Suggestions on worker threads: a text of many misspellings, repeats and
+# words hyphenated across line ends gives the one-thread output on four.
+set(many "")
+foreach(word alma fa almafa)
+  foreach(letter b c d e g h i k l m n o p r s t u v x y z)
+    string(APPEND many "${word}${letter} ${letter}${word} ${word}-\r\n${letter}fa alma${letter}fa\r\n")
+  endforeach()
+endforeach()
+file(WRITE ${WORK}/many.txt "${many}${many}")
+execute_process(COMMAND ${EMULATOR} lexorn.exe -j 1 many.txt WORKING_DIRECTORY ${WORK}
+  OUTPUT_FILE ${WORK}/many-1.txt RESULT_VARIABLE status1)
+file(READ ${WORK}/many-1.txt manyExpected)
+string(LENGTH "${manyExpected}" manyLength)
+if(NOT status1 EQUAL 0 OR manyLength LESS 1000)
+  message(SEND_ERROR "many misspellings on one thread: status ${status1}, ${manyLength} bytes")
+  math(EXPR failures "${failures} + 1")
+endif()
+run("many misspellings on four threads" lexorn.exe "" "${manyExpected}" "" 0 -j 4 many.txt)
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) failed")
 endif()
