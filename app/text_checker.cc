@@ -28,6 +28,10 @@ constexpr char kVersion[] = "Lexorn 1.0\n";
 // misspellings is not held in memory whole.
 constexpr size_t kPendingPerThread = 16;
 
+// True when `word` has a soft hyphen or a hyphen-minus sign, which the
+// hyphen test removes.
+bool hasHyphen(const char* word) { return std::strpbrk(word, "-\xAD") != nullptr; }
+
 // `word` without its soft hyphens and hyphen-minus signs.
 std::string unhyphenated(std::string word) {
   removeHyphens(word.data());
@@ -255,7 +259,16 @@ void TextChecker::handleWordInParallel(char* word, const Source& source,
     submit(std::move(foreign));
     return;
   }
-  if (unsettled_.count(word) != 0) writeReady(true);
+  if (!unsettled_.empty() && unsettled_.find(std::string_view(word)) != unsettled_.end()) {
+    // A repeat of a hyphenated word still being suggested for. The first
+    // one is either reported, and then the repeat is skipped, or accepted
+    // by the hyphen test, and then the repeat is checked, rejected and
+    // accepted the same way again: nothing is written and the memory of
+    // seen words gains nothing new either way. Only a checker that would
+    // take the repeat as a learning directive's new word must know which.
+    if (hasHyphen(word) && !checker_.awaitsNewWord()) return;
+    writeUntilSettled(word);
+  }
   if (seen_.contains(word)) return;
   RejectedWord rejected;
   rejected.word = word;
@@ -266,7 +279,7 @@ void TextChecker::handleWordInParallel(char* word, const Source& source,
     seen_.remember(word, 1);
     return;
   }
-  if (std::strpbrk(word, "-\xAD") == nullptr) {
+  if (!hasHyphen(word)) {
     seen_.remember(word, 0);
   } else {
     ++unsettled_[rejected.word];
@@ -289,6 +302,17 @@ void TextChecker::submit(RejectedWord word) {
   writeReady(false);
 }
 
+// Writes the words handed back in order until `word` no longer waits for
+// the outcome of a hyphenated word, and no further, so that the workers
+// stay busy with the words behind it.
+void TextChecker::writeUntilSettled(std::string_view word) {
+  while (unsettled_.find(word) != unsettled_.end()) {
+    std::optional<RejectedWord> oldest = workers_->take(true);
+    if (!oldest) return;  // not reached: the hyphenated word is pending
+    writeRejected(*oldest);
+  }
+}
+
 // Writes the words handed back in order: those that are done, or with
 // `wait` every pending one.
 void TextChecker::writeReady(bool wait) {
@@ -302,7 +326,7 @@ void TextChecker::writeRejected(RejectedWord& word) {
     put("\t\n");
     return;
   }
-  if (std::strpbrk(word.word.c_str(), "-\xAD") != nullptr) {
+  if (hasHyphen(word.word.c_str())) {
     std::string plain = unhyphenated(word.word);
     settle(word.word);
     settle(plain);

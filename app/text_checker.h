@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdio>
 #include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "app/seen_words.h"
@@ -85,6 +87,7 @@ class TextChecker {
   void handleWordInParallel(char* word, const Source& source, size_t trailingHyphens);
   void submit(RejectedWord word);
   void writeReady(bool wait);
+  void writeUntilSettled(std::string_view word);
   void writeRejected(RejectedWord& word);
   void settle(const std::string& key);
 
@@ -118,7 +121,13 @@ class TextChecker {
   // hyphenated word being suggested for: the word as written and the word
   // without its hyphens (one of the two is remembered), with the number of
   // pending words for which each stands.
-  std::unordered_map<std::string, int> unsettled_;
+  struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const {
+      return std::hash<std::string_view>{}(word);
+    }
+  };
+  std::unordered_map<std::string, int, BytesHash, std::equal_to<>> unsettled_;
 };
 
 // The program: `lexorn <text file>`, `lexorn -` for standard input,

@@ -70,6 +70,10 @@ class SpellChecker {
   // reading it first.
   bool mayLearn() const { return learnState_ == LearnState::kAwaitingModel; }
 
+  // True when the next checkWord() takes its word as a learning
+  // directive's new word (and accepts it).
+  bool awaitsNewWord() const { return learnState_ == LearnState::kAwaitingNewWord; }
+
   // The bytes of the affix file this checker was loaded from, read again;
   // false (and nothing said) when the archive or its entry cannot be read.
   bool readAffixText(std::string* text) const;
