@@ -7,12 +7,9 @@
 
 namespace lexorn {
 
-SuggestionWorkers::SuggestionWorkers(SpellChecker& checker, int threads)
+SuggestionWorkers::SuggestionWorkers(SpellChecker& checker, std::string_view affixText,
+                                     int threads)
     : engines_(threads < 1 ? 1 : threads) {
-  // An archive that cannot be read gave the checker no affix rules; empty
-  // text gives the engines none either.
-  std::string affixText;
-  if (!checker.readAffixText(&affixText)) affixText.clear();
   // The engines parse what the checker parsed: any message of theirs was
   // said once already, when the checker was built.
   StandardErrorMuted muted;

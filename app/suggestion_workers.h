@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/spell_checker.h"
@@ -45,10 +46,11 @@ struct RejectedWord {
 // while any word is pending.
 class SuggestionWorkers {
  public:
-  // Starts `threads` threads and builds their engines, in parallel; returns
-  // once every engine is there. The engines read the checker's affix file
-  // again, and what its load said on standard error is not said again.
-  SuggestionWorkers(SpellChecker& checker, int threads);
+  // Starts `threads` threads and builds their engines, in parallel, from
+  // `affixText`, the checker's affix file (SpellChecker::readAffixText());
+  // returns once every engine is there. What the checker's load said on
+  // standard error is not said again.
+  SuggestionWorkers(SpellChecker& checker, std::string_view affixText, int threads);
   SuggestionWorkers(const SuggestionWorkers&) = delete;
   SuggestionWorkers& operator=(const SuggestionWorkers&) = delete;
 

@@ -292,7 +292,26 @@ void TextChecker::handleWordInParallel(char* word, const Source& source,
 // Hands a word to the workers (started now if this is the first), and
 // writes what is ready.
 void TextChecker::submit(RejectedWord word) {
-  if (workers_ == nullptr) workers_ = std::make_unique<SuggestionWorkers>(checker_, threads_);
+  if (workers_ == nullptr && threads_ > 1) {
+    // The engines are built from the affix file read again; when it cannot
+    // be read any more they could not be the checker's equals, so the run
+    // goes on on this thread alone.
+    std::string affixText;
+    if (checker_.readAffixText(&affixText)) {
+      workers_ = std::make_unique<SuggestionWorkers>(checker_, affixText, threads_);
+    } else {
+      threads_ = 1;
+    }
+  }
+  if (workers_ == nullptr) {
+    // Nothing is pending: this word is the first to be suggested for.
+    if (word.suggest) {
+      word.count = checker_.suggest(word.checked.c_str(), word.suggestions);
+      word.dehyphenated = matchesDehyphenated(word.word.c_str(), word.suggestions);
+    }
+    writeRejected(word);
+    return;
+  }
   workers_->submit(std::move(word));
   bool full = workers_->pending() >= kPendingPerThread * static_cast<size_t>(threads_);
   if (full) {

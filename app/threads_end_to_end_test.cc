@@ -249,7 +249,7 @@ TEST_F(ThreadsTest, WriteErrors) {
 }
 
 // A dictionary whose affix file fails to load: its messages are said once,
-// at start-up, however many engines read it.
+// at start-up, however many engines read it; one without an affix file.
 TEST_F(ThreadsTest, AffixFileMessagesSaidOnce) {
   const std::string broken = testTempPath("lexorn-threads-broken");
   std::string error;
@@ -259,6 +259,15 @@ TEST_F(ThreadsTest, AffixFileMessagesSaidOnce) {
       << error;
   Outcome one = expectSameOnEveryThreadCount(broken, textFile(misspelledText(200, 5)));
   EXPECT_NE(one.err.find("Failure loading aff file hu.aff\n"), std::string::npos);
+  EXPECT_NE(one.out, "");
+  // Without an affix file there is nothing to build the workers' engines
+  // from: the run goes on on one thread.
+  const std::string missing = testTempPath("lexorn-threads-no-affixes");
+  ASSERT_TRUE(writeExecutableWithArchive(std::string(LEXORN_BINARY_DIR) + "/app/lexorn-bare",
+                                         missing, {{"hu.dic", kDic}}, &error))
+      << error;
+  one = expectSameOnEveryThreadCount(missing, textFile(misspelledText(200, 6)));
+  EXPECT_EQ(one.err, "Failure loading aff file hu.aff\n");
   EXPECT_NE(one.out, "");
 }
 
