@@ -39,10 +39,11 @@ namespace lexorn {
 // worker threads (started at the first rejected word) while the text is
 // cut and checked on, and the reports are written in the order of the
 // text, the same bytes as with one thread. A word waits for the earlier
-// ones when their outcome decides what happens to it: when it is a
-// hyphenated word still being suggested for, or the word that form would
-// leave in the memory of seen words; and before a word that may complete a
-// learning directive, which changes the table the workers read.
+// ones only when their outcome decides what happens to it: the form
+// without hyphens of a hyphenated word still being suggested for waits up
+// to that word (so does a repeat of the word itself when the checker would
+// learn it), and a word that may complete a learning directive waits for
+// all of them, since learning changes the table that the workers read.
 class TextChecker {
  public:
   // Joined words are cut to this many bytes.
