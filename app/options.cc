@@ -15,6 +15,10 @@ const char kHelpText[] =
     "\n"
     "  -          read the text from standard input (a file called \"-\": ./-)\n"
     "  --binary   check a file even when it looks like binary data\n"
+    "  -j N       make the suggestions on N threads, 1 to 256 (default: the\n"
+    "             number in LEXORN_THREADS, else one per core; a value there\n"
+    "             that is no such number is said and passed over); the output\n"
+    "             is the same whatever N\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n"
     "\n"
@@ -53,15 +57,37 @@ bool startsWith(const char* text, const char* prefix) {
   return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
+bool allDigits(const char* text) {
+  if (*text == '\0') return false;
+  for (; *text != '\0'; ++text) {
+    if (*text < '0' || *text > '9') return false;
+  }
+  return true;
+}
+
+// A number of threads, 1 to kMaxThreads; 0 when `text` is not one.
+int parseThreads(const char* text) {
+  if (!allDigits(text)) return 0;
+  long value = 0;
+  for (; *text != '\0'; ++text) {
+    value = value * 10 + (*text - '0');
+    if (value > kMaxThreads) return 0;
+  }
+  return static_cast<int>(value);
+}
+
+// -j with its number attached ("-j4").
+bool isAttachedThreads(const char* arg) { return startsWith(arg, "-j") && allDigits(arg + 2); }
+
 // Options that turn on the reading of the whole command line.
 bool isNewOption(const char* arg) {
   static const char* const kExact[] = {"-a", "-l", "--report", "--explain", "-v", "-vv",
                                        "-m", "-B", "-C", "-S", "--no-suggestions", "",
-                                       "-p", "-d", "-i"};
+                                       "-p", "-d", "-i", "-j"};
   for (const char* option : kExact) {
     if (std::strcmp(arg, option) == 0) return true;
   }
-  return startsWith(arg, "-T") || startsWith(arg, "--encoding=");
+  return startsWith(arg, "-T") || startsWith(arg, "--encoding=") || isAttachedThreads(arg);
 }
 
 bool parseEncoding(const std::string& name, PipeEncoding* encoding) {
@@ -92,7 +118,10 @@ bool isHungarianDictionaryName(const std::string& name) {
   return key == "hu" || key == "hu_hu" || key == "magyar" || key == "hungarian";
 }
 
-ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment) {
+namespace {
+
+// parseOptions() without LEXORN_THREADS.
+ParseResult parseArguments(int argc, char** argv, const char* personalFromEnvironment) {
   ParseResult result;
   Options& options = result.options;
   if (personalFromEnvironment != nullptr && personalFromEnvironment[0] != '\0') {
@@ -180,6 +209,15 @@ ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironm
         options.hasPersonal = path[0] != '\0';
         options.personalPath = path;
       }
+    } else if (std::strcmp(arg, "-j") == 0 || isAttachedThreads(arg)) {
+      const char* value = arg[2] == '\0' ? valueOf(&i, "-j") : arg + 2;
+      if (value != nullptr) {
+        options.threads = parseThreads(value);
+        if (options.threads == 0) {
+          result.error = std::string("-j takes a number of threads from 1 to ") +
+                         std::to_string(kMaxThreads) + ", not \"" + value + "\"";
+        }
+      }
     } else if (std::strcmp(arg, "-i") == 0 || startsWith(arg, "--encoding=")) {
       const char* name = arg[1] == 'i' ? valueOf(&i, "-i") : arg + std::strlen("--encoding=");
       if (name != nullptr && !parseEncoding(name, &options.encoding)) {
@@ -200,6 +238,28 @@ ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironm
                                                  : "--explain needs at least one word";
   } else if (options.mode == Mode::kPipe && !options.operands.empty()) {
     result.error = "the pipe mode reads standard input only";
+  }
+  return result;
+}
+
+}  // namespace
+
+ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
+                         const char* threadsFromEnvironment) {
+  ParseResult result = parseArguments(argc, argv, personalFromEnvironment);
+  // Only the default mode makes suggestions on threads; a value that is
+  // no number of threads is said and passed over, since a variable set
+  // once for all runs should not stop a check (nor break an editor's pipe).
+  Options& options = result.options;
+  if (!result.error.empty() || options.mode != Mode::kCheck || options.threads != 0 ||
+      threadsFromEnvironment == nullptr || threadsFromEnvironment[0] == '\0') {
+    return result;
+  }
+  options.threads = parseThreads(threadsFromEnvironment);
+  if (options.threads == 0) {
+    result.warning = std::string("LEXORN_THREADS is \"") + threadsFromEnvironment +
+                     "\", not a number of threads from 1 to " + std::to_string(kMaxThreads) +
+                     "; using one thread per core";
   }
   return result;
 }

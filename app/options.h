@@ -12,6 +12,7 @@
 //   lexorn --explain WORD...                    how each word is accepted
 //   lexorn -v | -vv                             the pipe protocol's version
 //   lexorn [-p FILE] FILE                       the default mode, with a list
+//   lexorn -j N FILE                            the default mode on N threads
 //
 // The options that editors pass and that change nothing here (-m, -B, -C,
 // -S, -T..., an empty argument) are accepted in every mode.
@@ -46,16 +47,27 @@ struct Options {
   std::string personalPath;  // -p, else LEXORN_PERSONAL
   PipeEncoding encoding = PipeEncoding::kUtf8;
   bool legacy = true;  // read the old way: first argument only
+  // Threads for the suggestions of the default mode (-j, else
+  // LEXORN_THREADS); 0 when neither is given: the machine's cores.
+  int threads = 0;
 };
+
+// The most threads that -j and LEXORN_THREADS take, and that the default
+// of one per core comes to.
+constexpr int kMaxThreads = 256;
 
 struct ParseResult {
   Options options;
-  std::string error;  // a usage error: say it and exit with status 2
+  std::string error;    // a usage error: say it and exit with status 2
+  std::string warning;  // say it on standard error and go on
 };
 
 // Reads argv. `personalFromEnvironment` is the value of LEXORN_PERSONAL
-// (nullptr when unset); -p overrides it.
-ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment);
+// and `threadsFromEnvironment` that of LEXORN_THREADS (nullptr when
+// unset); -p and -j override them. LEXORN_THREADS counts in the default
+// mode only; a bad value of it gives a warning and threads 0.
+ParseResult parseOptions(int argc, char** argv, const char* personalFromEnvironment,
+                         const char* threadsFromEnvironment = nullptr);
 
 // True for the names of the dictionary that editors may ask for: hu,
 // hu_HU, hu-HU, magyar, hungarian, in any case, with or without an

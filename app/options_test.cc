@@ -8,12 +8,14 @@
 namespace lexorn {
 namespace {
 
-ParseResult parse(std::vector<std::string> args, const char* environment = nullptr) {
+ParseResult parse(std::vector<std::string> args, const char* environment = nullptr,
+                  const char* threadsEnvironment = nullptr) {
   std::vector<char*> argv;
   static std::string program = "lexorn";
   argv.push_back(program.data());
   for (std::string& arg : args) argv.push_back(arg.data());
-  return parseOptions(static_cast<int>(argv.size()), argv.data(), environment);
+  return parseOptions(static_cast<int>(argv.size()), argv.data(), environment,
+                      threadsEnvironment);
 }
 
 std::string joined(const std::vector<std::string>& operands) {
@@ -91,6 +93,56 @@ TEST(OptionsTest, EncodingsAndPersonalList) {
   EXPECT_EQ(overridden.options.personalPath, "mine");
   EXPECT_FALSE(parse({"-a"}, "").options.hasPersonal);
   EXPECT_TRUE(parse({"a.txt"}, "w").options.hasPersonal);  // the default mode reads it too
+}
+
+// -j N or -jN, else LEXORN_THREADS in the default mode, else 0 (the
+// machine's cores). A bad -j is a usage error; a bad LEXORN_THREADS is
+// said and passed over. A file whose name only begins with -j is still a
+// file in the old reading.
+TEST(OptionsTest, Threads) {
+  const std::string bad = "not a number of threads from 1 to 256; using one thread per core";
+  struct Case {
+    std::vector<std::string> args;
+    const char* environment;
+    int threads;
+    std::string operands;
+    std::string error;
+    std::string warning;
+  } cases[] = {
+      {{"a.txt"}, nullptr, 0, "[a.txt]", "", ""},
+      {{"-j", "4", "a.txt"}, nullptr, 4, "[a.txt]", "", ""},
+      {{"-j", "004", "a.txt"}, nullptr, 4, "[a.txt]", "", ""},
+      {{"-j1", "a.txt"}, "8", 1, "[a.txt]", "", ""},
+      {{"-j1", "a.txt"}, "junk", 1, "[a.txt]", "", ""},  // -j wins: nothing to say
+      {{"--binary", "-j", "2", "a.txt"}, nullptr, 2, "[a.txt]", "", ""},
+      {{"a.txt"}, "3", 3, "[a.txt]", "", ""},
+      {{"a.txt"}, "", 0, "[a.txt]", "", ""},
+      {{"-jx"}, nullptr, 0, "[-jx]", "", ""},
+      {{"-j", "256", "a"}, nullptr, 256, "[a]", "", ""},
+      {{"-l", "a"}, "junk", 0, "[a]", "", ""},  // other modes do not read it
+      {{"-j", "0", "a.txt"}, nullptr, 0, "", "-j takes a number of threads from 1 to 256, not \"0\"", ""},
+      {{"-j", "257", "a.txt"}, nullptr, 0, "", "-j takes a number of threads from 1 to 256, not \"257\"", ""},
+      {{"-j", "99999999999999999999", "a"}, nullptr, 0, "",
+       "-j takes a number of threads from 1 to 256, not \"99999999999999999999\"", ""},
+      {{"-j", "-2", "a.txt"}, nullptr, 0, "", "-j takes a number of threads from 1 to 256, not \"-2\"", ""},
+      {{"-j", "", "a.txt"}, nullptr, 0, "", "-j takes a number of threads from 1 to 256, not \"\"", ""},
+      {{"a.txt", "-j"}, nullptr, 0, "[a.txt]", "", ""},  // the old reading: a.txt only
+      {{"-l", "-j"}, nullptr, 0, "", "option -j needs a value", ""},
+      {{"a.txt"}, "99999999999999999999", 0, "[a.txt]", "",
+       "LEXORN_THREADS is \"99999999999999999999\", " + bad},
+      {{"a.txt"}, "2 ", 0, "[a.txt]", "", "LEXORN_THREADS is \"2 \", " + bad},
+      {{"-j", "2", "-"}, "-1", 2, "[-]", "", ""},
+      {{"-"}, "0", 0, "[-]", "", "LEXORN_THREADS is \"0\", " + bad},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(joined(c.args) + (c.environment ? c.environment : "(unset)"));
+    ParseResult result = parse(c.args, nullptr, c.environment);
+    EXPECT_EQ(result.error, c.error);
+    EXPECT_EQ(result.warning, c.warning);
+    if (!c.error.empty()) continue;
+    EXPECT_EQ(result.options.threads, c.threads);
+    EXPECT_EQ(joined(result.options.operands), c.operands);
+  }
 }
 
 TEST(OptionsTest, DictionaryNames) {

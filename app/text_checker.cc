@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,22 @@ namespace {
 constexpr char kBanner[] = "Lexorn 1.0 - spelling checker for Hungarian text\n";
 constexpr char kUsage[] = "Usage: Lexorn <text filename>\n";
 constexpr char kVersion[] = "Lexorn 1.0\n";
+
+// With worker threads, the rejected words in flight: beyond this many per
+// thread the scan waits for the oldest, so that a text of nothing but
+// misspellings is not held in memory whole.
+constexpr size_t kPendingPerThread = 16;
+
+// True when `word` has a soft hyphen or a hyphen-minus sign, which the
+// hyphen test removes.
+bool hasHyphen(const char* word) { return std::strpbrk(word, "-\xAD") != nullptr; }
+
+// `word` without its soft hyphens and hyphen-minus signs.
+std::string unhyphenated(std::string word) {
+  removeHyphens(word.data());
+  word.resize(std::strlen(word.c_str()));
+  return word;
+}
 
 bool hasDigit(const char* token, size_t length) {
   for (size_t i = 0; i < length; ++i) {
@@ -44,14 +61,17 @@ std::FILE* openText(const char* name) {
 
 }  // namespace
 
-TextChecker::TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out)
+TextChecker::TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out, int threads)
     : checker_(checker),
       seen_(seen),
       out_(out),
-      charset_(*charsetFor(checker.encodingName().c_str())) {
+      charset_(*charsetFor(checker.encodingName().c_str())),
+      threads_(threads < 1 ? 1 : threads) {
   pendingHyphenWord_[0] = '\0';
   suggestions_.reserve(SpellChecker::kMaxSuggestions);
 }
+
+TextChecker::~TextChecker() = default;
 
 void TextChecker::processLine(char* line, size_t length) {
   bool endsLine = length > 0 && (line[length - 1] == '\n' || line[length - 1] == '\r');
@@ -146,6 +166,10 @@ void TextChecker::checkPendingAlone() {
 }
 
 void TextChecker::handleWord(char* word, const Source& source, size_t trailingHyphens) {
+  if (threads_ > 1) {
+    handleWordInParallel(word, source, trailingHyphens);
+    return;
+  }
   if (source.utf8 && std::strchr(word, kUnmappableByte) != nullptr) {
     reportForeignWord(word, source);
     return;
@@ -167,7 +191,7 @@ void TextChecker::handleWord(char* word, const Source& source, size_t trailingHy
     return;
   }
   seen_.remember(word, 0);
-  writeWord(word, source, count);
+  writeWord(word, source, suggestions_, count);
   suggestions_.clear();
 }
 
@@ -192,14 +216,15 @@ void TextChecker::put(const char* text) {
   if (std::fputs(text, out_) == EOF) writeError_ = errno != 0 ? errno : EIO;
 }
 
-void TextChecker::writeWord(const char* word, const Source& source, int count) {
+void TextChecker::writeWord(const char* word, const Source& source,
+                            const SuggestionList& suggestions, int count) {
   if (source.utf8) {
     static const Substitutions kNone;
     convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
     put(utf8_.c_str());
     put("\t");
     for (int i = 0; i < count; ++i) {
-      convertWordToUtf8(charset_, suggestions_[i].c_str(), kNone, &utf8_);
+      convertWordToUtf8(charset_, suggestions[i].c_str(), kNone, &utf8_);
       put(utf8_.c_str());
       put(", ");
     }
@@ -207,11 +232,142 @@ void TextChecker::writeWord(const char* word, const Source& source, int count) {
     put(word);
     put("\t");
     for (int i = 0; i < count; ++i) {
-      put(suggestions_[i].c_str());
+      put(suggestions[i].c_str());
       put(", ");
     }
   }
   put("\n");
+}
+
+// What handleWord() does, with the suggestions made on worker threads. The
+// memory of seen words must stand, for every word, as it would after all
+// the earlier words: a rejected word without hyphens is remembered as it
+// is whatever its suggestions, so it is remembered at once; a hyphenated
+// one leaves either itself or its unhyphenated form, so a word equal to
+// either waits until it is settled.
+void TextChecker::handleWordInParallel(char* word, const Source& source,
+                                       size_t trailingHyphens) {
+  if (writeFailed()) return;  // nothing more will be written
+  if (source.utf8 && std::strchr(word, kUnmappableByte) != nullptr) {
+    convertWordToUtf8(charset_, word, source.substitutions, &utf8_);
+    std::string key = std::string(word) + '\0' + utf8_;
+    if (seen_.contains(key)) return;
+    seen_.remember(key, 0);
+    RejectedWord foreign;
+    foreign.word = utf8_;
+    foreign.suggest = false;
+    submit(std::move(foreign));
+    return;
+  }
+  if (!unsettled_.empty() && unsettled_.find(std::string_view(word)) != unsettled_.end()) {
+    // A repeat of a hyphenated word still being suggested for. The first
+    // one is either reported, and then the repeat is skipped, or accepted
+    // by the hyphen test, and then the repeat is checked, rejected and
+    // accepted the same way again: nothing is written and the memory of
+    // seen words gains nothing new either way. Only a checker that would
+    // take the repeat as a learning directive's new word must know which.
+    if (hasHyphen(word) && !checker_.awaitsNewWord()) return;
+    writeUntilSettled(word);
+  }
+  if (seen_.contains(word)) return;
+  RejectedWord rejected;
+  rejected.word = word;
+  rejected.checked.assign(word, rejected.word.size() - trailingHyphens);
+  // Learning changes the table that the workers read.
+  if (checker_.mayLearn()) writeReady(true);
+  if (checker_.checkWord(rejected.checked.c_str())) {
+    seen_.remember(word, 1);
+    return;
+  }
+  if (!hasHyphen(word)) {
+    seen_.remember(word, 0);
+  } else {
+    ++unsettled_[rejected.word];
+    ++unsettled_[unhyphenated(rejected.word)];
+  }
+  rejected.source = source;
+  submit(std::move(rejected));
+}
+
+// Hands a word to the workers (started now if this is the first), and
+// writes what is ready.
+void TextChecker::submit(RejectedWord word) {
+  if (workers_ == nullptr && threads_ > 1) {
+    // The engines are built from the affix file read again; when it cannot
+    // be read any more they could not be the checker's equals, so the run
+    // goes on on this thread alone.
+    std::string affixText;
+    if (checker_.readAffixText(&affixText)) {
+      workers_ = std::make_unique<SuggestionWorkers>(checker_, affixText, threads_);
+    } else {
+      threads_ = 1;
+    }
+  }
+  if (workers_ == nullptr) {
+    // Nothing is pending: this word is the first to be suggested for.
+    if (word.suggest) {
+      word.count = checker_.suggest(word.checked.c_str(), word.suggestions);
+      word.dehyphenated = matchesDehyphenated(word.word.c_str(), word.suggestions);
+    }
+    writeRejected(word);
+    return;
+  }
+  workers_->submit(std::move(word));
+  bool full = workers_->pending() >= kPendingPerThread * static_cast<size_t>(threads_);
+  if (full) {
+    std::optional<RejectedWord> oldest = workers_->take(true);
+    if (oldest) writeRejected(*oldest);
+  }
+  writeReady(false);
+}
+
+// Writes the words handed back in order until `word` no longer waits for
+// the outcome of a hyphenated word, and no further, so that the workers
+// stay busy with the words behind it.
+void TextChecker::writeUntilSettled(std::string_view word) {
+  while (unsettled_.find(word) != unsettled_.end()) {
+    std::optional<RejectedWord> oldest = workers_->take(true);
+    if (!oldest) return;  // not reached: the hyphenated word is pending
+    writeRejected(*oldest);
+  }
+}
+
+// Writes the words handed back in order: those that are done, or with
+// `wait` every pending one.
+void TextChecker::writeReady(bool wait) {
+  if (workers_ == nullptr) return;
+  while (std::optional<RejectedWord> word = workers_->take(wait)) writeRejected(*word);
+}
+
+void TextChecker::writeRejected(RejectedWord& word) {
+  if (!word.suggest) {
+    put(word.word.c_str());
+    put("\t\n");
+    return;
+  }
+  if (hasHyphen(word.word.c_str())) {
+    std::string plain = unhyphenated(word.word);
+    settle(word.word);
+    settle(plain);
+    if (word.dehyphenated) {
+      seen_.remember(plain, 1);
+      return;
+    }
+  } else if (word.dehyphenated) {
+    seen_.remember(word.word, 1);
+    return;
+  }
+  seen_.remember(word.word, 0);
+  writeWord(word.word.c_str(), word.source, word.suggestions, word.count);
+}
+
+void TextChecker::settle(const std::string& key) {
+  auto found = unsettled_.find(key);
+  if (found != unsettled_.end() && --found->second == 0) unsettled_.erase(found);
+}
+
+void TextChecker::finish() {
+  if (!writeFailed()) writeReady(true);
 }
 
 namespace {
@@ -251,12 +407,14 @@ void reportWriteError(int error) {
 
 int runLexorn(int argc, char** argv) {
   reserveStandardStreams();
-  ParseResult parsed = parseOptions(argc, argv, std::getenv("LEXORN_PERSONAL"));
+  ParseResult parsed =
+      parseOptions(argc, argv, std::getenv("LEXORN_PERSONAL"), std::getenv("LEXORN_THREADS"));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "lexorn: %s\nTry 'lexorn --help' for the modes and options.\n",
                  parsed.error.c_str());
     return 2;
   }
+  if (!parsed.warning.empty()) std::fprintf(stderr, "lexorn: %s\n", parsed.warning.c_str());
   const Options& cli = parsed.options;
   switch (cli.mode) {
     case Mode::kUsage:
@@ -291,7 +449,8 @@ int runLexorn(int argc, char** argv) {
   {
     SpellChecker checker;
     std::unique_ptr<PersonalList> personal = loadPersonalList(checker, cli);
-    TextChecker textChecker(checker, processSeenWords(), stdout);
+    int threads = cli.threads > 0 ? cli.threads : std::min(defaultThreadCount(), kMaxThreads);
+    TextChecker textChecker(checker, processSeenWords(), stdout, threads);
     LineReader::Options options;
     options.charset = charsetFor(checker.encodingName().c_str());
     options.acceptBinary = acceptBinary;
@@ -301,6 +460,7 @@ int runLexorn(int argc, char** argv) {
     while (!textChecker.writeFailed() && (length = reader.next(piece)) > 0) {
       textChecker.processLine(piece, length);
     }
+    textChecker.finish();
     writeError = textChecker.writeError();
     if (writeError == 0 && std::fflush(stdout) != 0) writeError = errno != 0 ? errno : EIO;
     if (writeError == 0 && reportReadProblem(reader, textName(name, fromStdin))) status = 1;

@@ -3,9 +3,14 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "app/seen_words.h"
+#include "app/suggestion_workers.h"
 #include "engine/charset.h"
 #include "engine/spell_checker.h"
 #include "engine/text_conversion.h"
@@ -29,12 +34,24 @@ namespace lexorn {
 // A line that reads as UTF-8 (readsAsUtf8) is converted to the
 // dictionary's encoding before it is cut, and its words are written back in
 // UTF-8; every other line is taken byte for byte.
+//
+// With more than one thread, the suggestions of rejected words are made on
+// worker threads (started at the first rejected word) while the text is
+// cut and checked on, and the reports are written in the order of the
+// text, the same bytes as with one thread. A word waits for the earlier
+// ones only when their outcome decides what happens to it: the form
+// without hyphens of a hyphenated word still being suggested for waits up
+// to that word (so does a repeat of the word itself when the checker would
+// learn it), and a word that may complete a learning directive waits for
+// all of them, since learning changes the table that the workers read.
 class TextChecker {
  public:
   // Joined words are cut to this many bytes.
   static constexpr size_t kMaxJoinedWord = 4096;
 
-  TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out);
+  // `threads` 1 checks and suggests on the calling thread only.
+  TextChecker(SpellChecker& checker, SeenWords& seen, std::FILE* out, int threads = 1);
+  ~TextChecker();
   TextChecker(const TextChecker&) = delete;
   TextChecker& operator=(const TextChecker&) = delete;
 
@@ -43,6 +60,10 @@ class TextChecker {
   // byte is a line feed or carriage return ends its line.
   void processLine(char* line, size_t length);
 
+  // Writes every report still waiting for its suggestions; call it at the
+  // end of the text. Nothing to do with one thread.
+  void finish();
+
   // True once a write to the output has failed; writeError() is its errno.
   // Nothing more is written then.
   bool writeFailed() const { return writeError_ != 0; }
@@ -50,10 +71,7 @@ class TextChecker {
 
  private:
   // Where the words being cut come from, for writing them back.
-  struct Source {
-    bool utf8 = false;
-    Substitutions substitutions;  // of the word (offsets from its start)
-  };
+  using Source = WordSource;
 
   void scanTokens(char* text, size_t length);
   void processToken(char* token, size_t length);
@@ -61,8 +79,18 @@ class TextChecker {
   void checkPendingAlone();
   void handleWord(char* word, const Source& source, size_t trailingHyphens = 0);
   void reportForeignWord(const char* word, const Source& source);
-  void writeWord(const char* word, const Source& source, int count);
+  void writeWord(const char* word, const Source& source, const SuggestionList& suggestions,
+                 int count);
   void put(const char* text);
+
+  // The same with worker threads: handleWord() that hands rejected words
+  // to the workers, and the writing of the words they hand back.
+  void handleWordInParallel(char* word, const Source& source, size_t trailingHyphens);
+  void submit(RejectedWord word);
+  void writeReady(bool wait);
+  void writeUntilSettled(std::string_view word);
+  void writeRejected(RejectedWord& word);
+  void settle(const std::string& key);
 
   SpellChecker& checker_;
   SeenWords& seen_;
@@ -87,6 +115,20 @@ class TextChecker {
   SuggestionList suggestions_;
   std::string utf8_;
   int writeError_ = 0;
+
+  int threads_ = 1;
+  std::unique_ptr<SuggestionWorkers> workers_;  // from the first rejected word
+  // The words whose place in the memory of seen words waits for a
+  // hyphenated word being suggested for: the word as written and the word
+  // without its hyphens (one of the two is remembered), with the number of
+  // pending words for which each stands.
+  struct BytesHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const {
+      return std::hash<std::string_view>{}(word);
+    }
+  };
+  std::unordered_map<std::string, int, BytesHash, std::equal_to<>> unsettled_;
 };
 
 // The program: `lexorn <text file>`, `lexorn -` for standard input,

@@ -65,6 +65,41 @@ run("missing file" lexorn.exe "" "" "Error - cannot open the nincs-ilyen-fájl.t
     "nincs-ilyen-fájl.txt")
 run("folder" lexorn.exe "" "" "Error - cannot open the deep\n" 1 deep)
 run("version" lexorn.exe "" "Lexorn 1.0\n" "" 0 --version)
+
+# Suggestions on worker threads: a text of many misspellings, repeats and
+# words hyphenated across line ends gives the one-thread output on four.
+set(many "")
+foreach(word alma fa almafa)
+  foreach(letter b c d e g h i k l m n o p r s t u v x y z)
+    string(APPEND many "${word}${letter} ${letter}${word} ${word}-\r\n${letter}fa alma${letter}fa\r\n")
+  endforeach()
+endforeach()
+file(WRITE ${WORK}/many.txt "${many}${many}")
+execute_process(COMMAND ${EMULATOR} lexorn.exe -j 1 many.txt WORKING_DIRECTORY ${WORK}
+  OUTPUT_FILE ${WORK}/many-1.txt RESULT_VARIABLE status1)
+file(READ ${WORK}/many-1.txt manyExpected)
+string(LENGTH "${manyExpected}" manyLength)
+if(NOT status1 EQUAL 0 OR manyLength LESS 1000)
+  message(SEND_ERROR "many misspellings on one thread: status ${status1}, ${manyLength} bytes")
+  math(EXPR failures "${failures} + 1")
+endif()
+run("many misspellings on four threads" lexorn.exe "" "${manyExpected}" "" 0 -j4 many.txt)
+
+# An affix file that fails to load: its messages are said once, however
+# many threads build rules from it.
+file(WRITE ${WORK}/broken.aff "SET ISO8859-2\nSFX A Y 2\nSFX A 0 k .\n")
+execute_process(
+  COMMAND ${EMULATOR} ${WRITER} ${BARE} broken.exe hu.aff=broken.aff hu.dic=plain.dic
+  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE result)
+execute_process(COMMAND ${EMULATOR} broken.exe -j 1 many.txt WORKING_DIRECTORY ${WORK}
+  OUTPUT_FILE ${WORK}/broken-1.txt ERROR_VARIABLE brokenErr)
+file(READ ${WORK}/broken-1.txt brokenExpected)
+if(NOT result EQUAL 0 OR NOT brokenErr MATCHES "^[^\n]+\n[^\n]+\n$")
+  message(SEND_ERROR "broken affix file on one thread: [${brokenErr}]")
+  math(EXPR failures "${failures} + 1")
+endif()
+run("broken affix file on three threads" broken.exe "" "${brokenExpected}" "${brokenErr}" 0
+    -j 3 many.txt)
 if(failures GREATER 0)
   message(FATAL_ERROR "${failures} case(s) failed")
 endif()

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "affix/affix_rules.h"
+#include "archive/resource_archive.h"
 #include "dictionary/word_table.h"
 
 namespace lexorn {
@@ -13,11 +14,26 @@ namespace {
 // The word that starts a learning directive, recognised only exactly so.
 constexpr char kLearnTrigger[] = "QoX";
 
+// The archive entries of the dictionary.
+constexpr char kWordListEntry[] = "hu.dic";
+constexpr char kAffixEntry[] = "hu.aff";
+
 }  // namespace
 
-SpellChecker::SpellChecker(const char* archivePath) {
-  wordTable_ = std::make_unique<WordTable>("hu.dic", archivePath);
-  affixRules_ = std::make_unique<AffixRules>("hu.aff", wordTable_.get(), archivePath);
+SpellChecker::SpellChecker(const char* archivePath) : archivePath_(archivePath) {
+  ownTable_ = std::make_unique<WordTable>(kWordListEntry, archivePath);
+  wordTable_ = ownTable_.get();
+  affixRules_ = std::make_unique<AffixRules>(kAffixEntry, wordTable_, archivePath);
+  finishBuilding();
+}
+
+SpellChecker::SpellChecker(SpellChecker& base, std::string_view affixText)
+    : wordTable_(base.wordTable_), archivePath_(base.archivePath_) {
+  affixRules_ = std::make_unique<AffixRules>(affixText, wordTable_, kAffixEntry);
+  finishBuilding();
+}
+
+void SpellChecker::finishBuilding() {
   std::optional<std::string> tryChars = affixRules_->getTry();
   encodingName_ = affixRules_->getEncoding();
   caseTable_ = &caseTableFor(encodingName_.c_str());
@@ -29,7 +45,16 @@ SpellChecker::~SpellChecker() {
   // The suggester refers to the affix rules, which refer to the table.
   suggester_.reset();
   affixRules_.reset();
-  wordTable_.reset();
+  ownTable_.reset();
+}
+
+bool SpellChecker::readAffixText(std::string* text) const {
+  ResourceArchive archive;
+  if (archive.open(archivePath_.c_str()) == 0) return false;
+  ArchiveEntry* entry = archive.loadEntry(kAffixEntry);
+  if (entry == nullptr) return false;
+  text->assign(entry->data.get(), entry->unpackedSize);
+  return true;
 }
 
 const WordEntry* SpellChecker::lookupWord(const char* word) {
@@ -105,8 +130,9 @@ int SpellChecker::checkWord(const char* word) {
       learnState_ = LearnState::kIdle;
       // The new word takes the flags of the entry that accepted the model.
       // Whether or not the table takes it (it may know the word already, or
-      // be full), the model word itself was found and so is correct.
-      if (wordTable_ != nullptr) {
+      // be full), the model word itself was found and so is correct. An
+      // engine that shares its table leaves it alone.
+      if (ownTable_ != nullptr) {
         wordTable_->addWord(pendingWord_.c_str(), static_cast<int>(pendingWord_.size()),
                             found->flags, found->flagCount);
       }

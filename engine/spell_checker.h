@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "dictionary/word_entry.h"
 #include "engine/case_table.h"
@@ -24,7 +25,10 @@ class WordTable;
 // run.
 //
 // Not re-entrant: lookups record their last matched affixes inside the
-// affix rules, and checkWord moves the learning directive's state.
+// affix rules, and checkWord moves the learning directive's state. To make
+// suggestions on other threads, each thread takes an engine of its own
+// built with the sharing constructor: its own affix rules and suggester
+// over this checker's word table, which nobody may change while they run.
 class SpellChecker {
  public:
   // Words of this many bytes or more are rejected without a lookup and get
@@ -37,6 +41,14 @@ class SpellChecker {
   // (empty: the running executable). Load failures are reported on stderr
   // by the loaders; the checker then works with what was loaded.
   explicit SpellChecker(const char* archivePath = "");
+
+  // An engine that shares `base`'s word table (and so every word `base`
+  // learns) and builds its own affix rules from `affixText`, the bytes of
+  // the affix file `base` was built from (readAffixText()). Use it for
+  // suggest() only: it must not learn, since the table is not its own.
+  // `base` must outlive it.
+  SpellChecker(SpellChecker& base, std::string_view affixText);
+
   ~SpellChecker();
   SpellChecker(const SpellChecker&) = delete;
   SpellChecker& operator=(const SpellChecker&) = delete;
@@ -53,6 +65,19 @@ class SpellChecker {
   // memory ran out; `out` is empty whenever the count is not positive.
   int suggest(const char* word, SuggestionList& out);
 
+  // True when the next checkWord() may add a word to the table: a learning
+  // directive waits for its model word. Whoever shares the table must stop
+  // reading it first.
+  bool mayLearn() const { return learnState_ == LearnState::kAwaitingModel; }
+
+  // True when the next checkWord() takes its word as a learning
+  // directive's new word (and accepts it).
+  bool awaitsNewWord() const { return learnState_ == LearnState::kAwaitingNewWord; }
+
+  // The bytes of the affix file this checker was loaded from, read again;
+  // false (and nothing said) when the archive or its entry cannot be read.
+  bool readAffixText(std::string* text) const;
+
   // The SET name of the affix file ("ISO8859-1" when it has none).
   const std::string& encodingName() const { return encodingName_; }
   const CaseTable& caseTable() const { return *caseTable_; }
@@ -60,18 +85,22 @@ class SpellChecker {
   // The loaded parts, for queries that explain a verdict and for adding
   // words of a personal list; nullptr when none was built.
   AffixRules* affixRules() { return affixRules_.get(); }
-  WordTable* wordTable() { return wordTable_.get(); }
+  WordTable* wordTable() { return wordTable_; }
 
  private:
+  // The rest of construction, once the affix rules are there.
+  void finishBuilding();
   int lookupCaseForms(const char* cleaned, int length, CaseKind kind, int trailingDots,
                       const WordEntry** result);
   int generateFor(const char* word, SuggestionList& out);
 
-  std::unique_ptr<WordTable> wordTable_;
+  std::unique_ptr<WordTable> ownTable_;  // none in a sharing engine
+  WordTable* wordTable_ = nullptr;       // ownTable_, or the shared table
   std::unique_ptr<AffixRules> affixRules_;
   std::unique_ptr<Suggester> suggester_;
   std::string encodingName_;
   const CaseTable* caseTable_ = nullptr;
+  std::string archivePath_;
 
   // Where the learning directive stands.
   enum class LearnState {

@@ -12,6 +12,21 @@ namespace lexorn {
 // does. Call it first thing.
 void reserveStandardStreams();
 
+// While it lives, whatever the program writes to standard error is
+// dropped: for building a second copy of something that already said its
+// messages once. Standard error is flushed on both ends. No other thread
+// may write to standard error meanwhile.
+class StandardErrorMuted {
+ public:
+  StandardErrorMuted();
+  ~StandardErrorMuted();
+  StandardErrorMuted(const StandardErrorMuted&) = delete;
+  StandardErrorMuted& operator=(const StandardErrorMuted&) = delete;
+
+ private:
+  int saved_ = -1;  // the stream's own descriptor, while muted
+};
+
 }  // namespace lexorn
 
 #endif  // LEXORN_PLATFORM_STANDARD_STREAMS_H_

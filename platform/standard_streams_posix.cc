@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 
 namespace lexorn {
 
@@ -16,6 +17,25 @@ void reserveStandardStreams() {
       close(opened);
     }
   }
+}
+
+StandardErrorMuted::StandardErrorMuted() {
+  std::fflush(stderr);
+  int null = open("/dev/null", O_WRONLY);
+  if (null < 0) return;
+  saved_ = dup(2);
+  if (saved_ >= 0 && dup2(null, 2) < 0) {
+    close(saved_);
+    saved_ = -1;
+  }
+  close(null);
+}
+
+StandardErrorMuted::~StandardErrorMuted() {
+  std::fflush(stderr);
+  if (saved_ < 0) return;
+  dup2(saved_, 2);
+  close(saved_);
 }
 
 }  // namespace lexorn

@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <io.h>
 
+#include <cstdio>
+
 namespace lexorn {
 
 void reserveStandardStreams() {
@@ -18,6 +20,25 @@ void reserveStandardStreams() {
     // the input at a Ctrl-Z byte.
     _setmode(fd, _O_BINARY);
   }
+}
+
+StandardErrorMuted::StandardErrorMuted() {
+  std::fflush(stderr);
+  int null = _open("NUL", _O_WRONLY | _O_BINARY);
+  if (null < 0) return;
+  saved_ = _dup(2);
+  if (saved_ >= 0 && _dup2(null, 2) != 0) {
+    _close(saved_);
+    saved_ = -1;
+  }
+  _close(null);
+}
+
+StandardErrorMuted::~StandardErrorMuted() {
+  std::fflush(stderr);
+  if (saved_ < 0) return;
+  _dup2(saved_, 2);
+  _close(saved_);
 }
 
 }  // namespace lexorn
