@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,12 +32,18 @@ template <typename Rule>
 class RuleIndex {
  public:
   // Files a rule. Its place in the list is settled by finish(). Rules are
-  // kept in blocks rather than one allocation each, and never move.
+  // kept in blocks of kBlock rather than one allocation each, and never
+  // move: a block is reserved in full before its first rule.
   void add(Rule&& rule) {
-    const Rule& stored = rules_.emplace_back(std::move(rule));
+    if (blocks_.empty() || blocks_.back().size() == kBlock) {
+      blocks_.emplace_back();
+      blocks_.back().reserve(kBlock);
+    }
+    Rule& stored = blocks_.back().emplace_back(std::move(rule));
+    ++count_;
     std::string_view key = stored.key();
     unsigned char first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-    lists_[first].push_back(&rules_.back());
+    lists_[first].push_back(&stored);
   }
 
   // Orders and chains every list; sets the skip links when `link` is true.
@@ -72,7 +77,7 @@ class RuleIndex {
     return lists_[b].empty() ? nullptr : lists_[b].front();
   }
 
-  size_t size() const { return rules_.size(); }
+  size_t size() const { return count_; }
 
  private:
   // A rule with the first eight bytes of its key as a big-endian number,
@@ -123,7 +128,9 @@ class RuleIndex {
     }
   }
 
-  std::deque<Rule> rules_;  // every rule, in reading order
+  static constexpr size_t kBlock = 128;
+  std::vector<std::vector<Rule>> blocks_;  // every rule, in reading order
+  size_t count_ = 0;
   std::array<std::vector<Rule*>, 256> lists_;
 };
 

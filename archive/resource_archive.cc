@@ -6,6 +6,7 @@
 
 #include "archive/archive_format.h"
 #include "archive/inflate.h"
+#include "platform/prefault.h"
 #include "platform/read_only_file.h"
 
 namespace lexorn {
@@ -197,6 +198,7 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
   if (loaded && entry->data == nullptr) {
     entry->data.reset(new (std::nothrow) char[size_t{entry->unpackedSize} + 1]);
     loaded = entry->data != nullptr;
+    if (loaded) prefaultForWriting(entry->data.get(), size_t{entry->unpackedSize} + 1);
   }
   if (loaded && entry->level != 0 && entry->storedData == nullptr) {
     entry->storedData.reset(new (std::nothrow) char[entry->storedSize]);

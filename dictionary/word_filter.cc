@@ -1,5 +1,7 @@
 #include "dictionary/word_filter.h"
 
+#include "platform/prefault.h"
+
 namespace lexorn {
 
 void WordFilter::reset(size_t bytes) {
@@ -7,6 +9,9 @@ void WordFilter::reset(size_t bytes) {
   // prefixes and itself, and words of one family share most prefixes.
   size_t blocks = 16;
   while (blocks * 64 < bytes * 4 && blocks < (size_t{1} << 26)) blocks *= 2;
+  blocks_.clear();
+  blocks_.reserve(blocks);
+  prefaultForWriting(blocks_.data(), blocks * sizeof(uint64_t));
   blocks_.assign(blocks, 0);
   blockMask_ = blocks - 1;
 }

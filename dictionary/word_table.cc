@@ -6,6 +6,7 @@
 #include <new>
 
 #include "archive/resource_archive.h"
+#include "platform/prefault.h"
 #include "util/strings.h"
 
 namespace lexorn {
@@ -156,6 +157,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
     size_t expected = count > 0 ? static_cast<size_t>(count) : 0;
     if (expected > size - position + 1) expected = size - position + 1;
     listed_.reserve(expected);
+    prefaultForWriting(listed_.data(), expected * sizeof(WordEntry));
   } catch (const std::bad_alloc&) {
     return 3;
   }
@@ -240,6 +242,9 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
 void WordTable::buildIndex(size_t entries) {
   size_t slots = 16;
   while (overfull(entries, slots)) slots *= 2;
+  index_.clear();
+  index_.reserve(slots);
+  prefaultForWriting(index_.data(), slots * sizeof(Slot));
   index_.assign(slots, Slot{0, 0});
   indexShift_ = 32;
   for (size_t s = slots; s > 1; s /= 2) --indexShift_;

@@ -69,7 +69,7 @@ class WordTable {
   // with a longer prefix. `length` with the filter off.
   size_t prefixReach(const char* text, size_t length) const;
 
-  // Test hook: with the filter off, every lookup walks its chain and
+  // Test hook: with the filter off, every lookup probes the index and
   // mayBegin() always answers true. Results are the same either way.
   void setFilterForTesting(bool enabled) { filterEnabled_ = enabled; }
 

@@ -64,7 +64,7 @@ TEST(WordTableTest, EntriesAndFlags) {
   EXPECT_EQ(table.lookup("alm"), nullptr);
 }
 
-TEST(WordTableTest, CollidingWordsShareAChain) {
+TEST(WordTableTest, WordsWithOneWordHashStayApart) {
   // "\x61\xE9" and "\xE9" share their wordHash; the table tells them apart.
   WordTable table;
   ASSERT_EQ(table.loadFromText("2\n\xE9\n\x61\xE9/A\n"), 0);
