@@ -7,12 +7,13 @@ Usage: python3 tools/evaluate/evaluate.py --lexorn PATH [--cases N]
 Reports, on the documents that the dictionary build never reads:
   - false alarms per 1000 word tokens (every token that the program
     reports, counted at each occurrence), for each genre: the manuals
-    (manual pages and message catalogues) and the genres of everyday text,
-    and for all everyday text together;
-  - for misspellings made from accepted words of the manuals and of the
-    everyday text (see misspell.py): the detection rate, the rate at which
-    the correct word is among the suggestions, and the rate at which it
-    comes first;
+    (manual pages and message catalogues), the genres of everyday text and
+    those of the everyday prose corpus (prose/, genres prefixed "prose-"),
+    and for all everyday text and all prose together;
+  - for misspellings made from accepted words of the manuals, of the
+    everyday text and of the prose (see misspell.py): the detection rate,
+    the rate at which the correct word is among the suggestions, and the
+    rate at which it comes first;
   - the same rates for a table of real everyday misspellings
     (real_misspellings.py);
   - words per second on the text, misspellings per second, and the start-up
@@ -34,6 +35,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(HERE), "dictgen"))
 sys.path.insert(0, HERE)
 
 import misspell  # noqa: E402
+import prose_corpus  # noqa: E402
 import real_misspellings  # noqa: E402
 import sources  # noqa: E402
 import text  # noqa: E402
@@ -46,8 +48,33 @@ NOT_PROSE = ("man/man7/ascii", "man/man7/iso", "man/man7/latin",
 
 
 MANUALS = "manuals"
-# All genres but the manuals, taken together.
+# All genres of the packaged text but the manuals, taken together.
 EVERYDAY = "everyday"
+# All genres of the prose corpus, taken together.
+PROSE = "prose"
+GROUPS = (MANUALS, EVERYDAY, PROSE)
+
+
+def genre_of(name):
+    if prose_corpus.is_prose(name):
+        return prose_corpus.genre(name)
+    return sources.genre(name)
+
+
+def group_of(genre):
+    """The total that a genre counts in."""
+    if genre == MANUALS:
+        return MANUALS
+    return PROSE if genre.startswith(prose_corpus.GENRE_PREFIX) else EVERYDAY
+
+
+def read_documents(which):
+    """The documents of the packaged text and of the prose corpus, the
+    development ones or the held-out ones, without the tables."""
+    dev, held = sources.split_documents(sources.read_documents())
+    prose_dev, prose_held = prose_corpus.split_documents(prose_corpus.read_documents())
+    docs = dev + prose_dev if which == "dev" else held + prose_held
+    return [(n, t) for n, t in docs if not n.startswith(NOT_PROSE)]
 
 
 def foreign_test(hungarian_words):
@@ -266,7 +293,8 @@ def main(argv):
                                  formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--lexorn", required=True, help="the lexorn program to measure")
     ap.add_argument("--cases", type=int, default=900,
-                    help="number of misspellings for the manuals and for everyday text")
+                    help="number of misspellings for each of the manuals, the everyday text"
+                    " and the prose")
     ap.add_argument("--seed", type=int, default=5)
     ap.add_argument("--show", type=int, default=30, help="flagged words and misses to list")
     ap.add_argument("--json", help="also write the figures to this file")
@@ -274,33 +302,31 @@ def main(argv):
     ap.add_argument("--documents", choices=("heldout", "held-out", "dev"), default="heldout",
                     help="the documents to measure (dev: those the build reads)")
     ap.add_argument("--genre", action="append",
-                    help="measure only this genre (repeatable; 'everyday' for all but the manuals)")
+                    help="measure only this genre (repeatable; 'everyday' for all packaged"
+                    " text but the manuals, 'prose' for all of the prose corpus)")
     args = ap.parse_args(argv)
 
-    dev, held = sources.split_documents(sources.read_documents())
-    docs = dev if args.documents == "dev" else held
-    docs = [(n, t) for n, t in docs if not n.startswith(NOT_PROSE)]
+    docs = read_documents(args.documents)
     if args.genre:
         docs = [(n, t) for n, t in docs
-                if sources.genre(n) in args.genre
-                or ("everyday" in args.genre and sources.genre(n) != MANUALS)]
+                if genre_of(n) in args.genre or group_of(genre_of(n)) in args.genre]
     by_genre = collections.defaultdict(list)
     for n, t in docs:
-        by_genre[sources.genre(n)].append(t)
-    genres = sorted(by_genre, key=lambda g: (g != MANUALS, g))
+        by_genre[genre_of(n)].append(t)
+    genres = sorted(by_genre, key=lambda g: (GROUPS.index(group_of(g)), g))
     is_foreign = foreign_test(hungarian_words())
     with tempfile.TemporaryDirectory() as tmp:
         start = startup_time(args.lexorn, tmp)
         reported, elapsed = run_documents(args.lexorn, tmp, docs)
         tokens = {g: [t for body in by_genre[g] for t in document_tokens(body)]
                   for g in genres}
-        groups = [g for g in (MANUALS, EVERYDAY) if g in genres or
-                  (g == EVERYDAY and any(x != MANUALS for x in genres))]
-        group_tokens = {MANUALS: tokens.get(MANUALS, []),
-                        EVERYDAY: [t for g in genres if g != MANUALS for t in tokens[g]]}
+        groups = [x for x in GROUPS if any(group_of(g) == x for g in genres)]
+        group_tokens = {x: [t for g in genres if group_of(g) == x for t in tokens[g]]
+                        for x in groups}
         fa = {g: false_alarms(tokens[g], reported, is_foreign) for g in genres}
-        if EVERYDAY in groups:
-            fa[EVERYDAY] = false_alarms(group_tokens[EVERYDAY], reported, is_foreign)
+        for x in groups:
+            if x != MANUALS:
+                fa[x] = false_alarms(group_tokens[x], reported, is_foreign)
         synthetic, misses, per_second = {}, {}, 0.0
         for g in groups:
             cases = misspelling_cases(group_tokens[g], reported, args.cases, args.seed)
@@ -316,12 +342,16 @@ def main(argv):
     print("\nfalse alarms per 1000 tokens (all tokens; Hungarian tokens only, without"
           " single letters,\nabbreviations, command names and English words;"
           " tokens with an accented letter):")
-    print("%-14s %5s %8s %7s %7s %9s" % ("genre", "docs", "tokens", "all", "Hung.", "accented"))
-    for g in genres + ([EVERYDAY] if EVERYDAY in fa else []):
+    print("%-22s %5s %8s %7s %7s %9s" % ("genre", "docs", "tokens", "all", "Hung.", "accented"))
+    # Each group's genres, then its total line.
+    rows = []
+    for x in groups:
+        rows += [g for g in genres if group_of(g) == x] + ([x] if x != MANUALS else [])
+    for g in rows:
         r = fa[g]
         ndocs = len(by_genre[g]) if g in by_genre else sum(
-            len(by_genre[x]) for x in genres if x != MANUALS)
-        print("%-14s %5d %8d %7.1f %7.1f %9.1f" % (
+            len(by_genre[y]) for y in genres if group_of(y) == g)
+        print("%-22s %5d %8d %7.1f %7.1f %9.1f" % (
             g, ndocs, r["tokens"], r["false_alarms_per_1000"],
             r["hungarian_false_alarms_per_1000"], r["accented_false_alarms_per_1000"]))
     for g in groups:
