@@ -526,6 +526,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
 
+    letters_without_paradigm(entries)
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
@@ -591,6 +592,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries))
+    log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
@@ -788,6 +790,25 @@ def abbreviation_entries(entries, words):
 # Words spelt like an ending that stand in compounds far more often than
 # the ending follows a noun (-adat in házadat, -eset in fejeset).
 _COMPOUND_PARTS_LIKE_ENDINGS = frozenset(["adat", "alak", "eset", "ikon"])
+
+
+# Single letters that are words with endings of their own (a, ó, ő).
+LETTER_WORDS = frozenset("aóő")
+
+
+def letters_without_paradigm(entries):
+    """A lower-case single letter other than LETTER_WORDS takes its endings
+    with a hyphen only (b-vel, s-sel): paradigm and prefix flags on it would
+    let a prefix and an ending pass for a word (föl + d + et). Returns how
+    many letters lost flags."""
+    changed = 0
+    for w in sorted(entries):
+        if len(w) == 1 and w.islower() and w not in LETTER_WORDS:
+            kept = "".join(ch for ch in entries[w] if ch == flags.HYPHENATED_FLAG)
+            if kept != entries[w]:
+                entries[w] = kept
+                changed += 1
+    return changed
 
 
 def forbid_misspellings(entries):

@@ -374,6 +374,11 @@ class MisspellingsTest(unittest.TestCase):
         self.assertFalse(an.derives("hejett"))
         self.assertTrue(an.derives("mindig"))
 
+    def test_single_letters_keep_only_hyphenated_endings(self):
+        entries = {"d": "AEV~", "a": "Z~", "B": "A~"}
+        build.letters_without_paradigm(entries)
+        self.assertEqual({"d": "~", "a": "Z~", "B": "A~"}, entries)
+
     def test_no_correct_form_is_listed_as_a_misspelling(self):
         correct = {w for c in misspellings.MISSPELLINGS.values() for w in c.split()}
         self.assertEqual(set(), correct & set(misspellings.MISSPELLINGS))
