@@ -9,20 +9,25 @@ namespace lexorn {
 
 SuggestionWorkers::SuggestionWorkers(SpellChecker& checker, std::string_view affixText,
                                      int threads)
-    : engines_(threads < 1 ? 1 : threads) {
+    : checker_(checker), engines_(threads < 1 ? 1 : threads) {
   // The engines parse what the checker parsed: any message of theirs was
   // said once already, when the checker was built.
   StandardErrorMuted muted;
+  // While the caller waits for a word, its thread makes suggestions too,
+  // with the checker itself, which it does not use meanwhile.
+  const int owner = static_cast<int>(engines_.size());
   pool_ = std::make_unique<OrderedPool<RejectedWord>>(
-      static_cast<int>(engines_.size()),
+      owner,
       [this, &checker, &affixText](int worker) {
         engines_[worker] = std::make_unique<SpellChecker>(checker, affixText);
       },
-      [this](RejectedWord& word, int worker) {
+      [this, owner](RejectedWord& word, int worker) {
         if (!word.suggest) return;
-        word.count = engines_[worker]->suggest(word.checked.c_str(), word.suggestions);
+        SpellChecker& engine = worker == owner ? checker_ : *engines_[worker];
+        word.count = engine.suggest(word.checked.c_str(), word.suggestions);
         word.dehyphenated = matchesDehyphenated(word.word.c_str(), word.suggestions);
-      });
+      },
+      owner);
 }
 
 int defaultThreadCount() {

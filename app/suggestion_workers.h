@@ -57,13 +57,16 @@ class SuggestionWorkers {
   void submit(RejectedWord word) { pool_->submit(std::move(word)); }
 
   // The oldest word not yet taken back, with its suggestions; see
-  // OrderedPool::take().
+  // OrderedPool::take(). While it waits, the calling thread makes
+  // suggestions for queued words with the checker: it must not be in the
+  // middle of a checker call.
   std::optional<RejectedWord> take(bool wait) { return pool_->take(wait); }
 
   size_t pending() const { return pool_->pending(); }
   int threadCount() const { return pool_->threadCount(); }
 
  private:
+  SpellChecker& checker_;  // the caller's engine, while it waits
   // One per thread, used by that thread only.
   std::vector<std::unique_ptr<SpellChecker>> engines_;
   std::unique_ptr<OrderedPool<RejectedWord>> pool_;

@@ -298,7 +298,8 @@ void TextChecker::submit(RejectedWord word) {
     // goes on on this thread alone.
     std::string affixText;
     if (checker_.readAffixText(&affixText)) {
-      workers_ = std::make_unique<SuggestionWorkers>(checker_, affixText, threads_);
+      // This thread is one of them: it helps while it waits.
+      workers_ = std::make_unique<SuggestionWorkers>(checker_, affixText, threads_ - 1);
     } else {
       threads_ = 1;
     }

@@ -36,14 +36,16 @@ namespace lexorn {
 // UTF-8; every other line is taken byte for byte.
 //
 // With more than one thread, the suggestions of rejected words are made on
-// worker threads (started at the first rejected word) while the text is
-// cut and checked on, and the reports are written in the order of the
-// text, the same bytes as with one thread. A word waits for the earlier
-// ones only when their outcome decides what happens to it: the form
-// without hyphens of a hyphenated word still being suggested for waits up
-// to that word (so does a repeat of the word itself when the checker would
-// learn it), and a word that may complete a learning directive waits for
-// all of them, since learning changes the table that the workers read.
+// worker threads (started at the first rejected word, one fewer than the
+// threads: the calling thread makes suggestions too while it waits for
+// them) while the text is cut and checked on, and the reports are written
+// in the order of the text, the same bytes as with one thread. A word waits
+// for the earlier ones only when their outcome decides what happens to it:
+// the form without hyphens of a hyphenated word still being suggested for
+// waits up to that word (so does a repeat of the word itself when the
+// checker would learn it), and a word that may complete a learning
+// directive waits for all of them, since learning changes the table that
+// the workers read.
 class TextChecker {
  public:
   // Joined words are cut to this many bytes.

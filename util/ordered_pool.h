@@ -18,6 +18,9 @@
 // Destroying the pool lets every running task finish, drops the tasks that
 // have not started and joins the threads.
 //
+// A pool may let its owner help: a take() that waits then runs queued
+// tasks on the owner's thread, as worker `ownerWorker`, instead of idling.
+//
 // A pool of no threads (asked for, or because the system would start none)
 // runs start(0) in its constructor and each task's work(task, 0) inside
 // submit(), on the owner's thread; results come back the same way. So the
@@ -44,8 +47,10 @@ class OrderedPool {
   using Work = std::function<void(Task& task, int worker)>;
 
   // Starts `threads` threads, or as many of them as the system lets start
-  // (a thread that cannot be started is left out).
-  OrderedPool(int threads, Start start, Work work) : work_(std::move(work)) {
+  // (a thread that cannot be started is left out). `ownerWorker` 0 or more
+  // lets the owner help, under that name.
+  OrderedPool(int threads, Start start, Work work, int ownerWorker = -1)
+      : work_(std::move(work)), ownerWorker_(ownerWorker) {
     if (threads < 0) threads = 0;
     unstarted_ = threads;
     threads_.reserve(threads);
@@ -106,11 +111,21 @@ class OrderedPool {
 
   // The oldest task not yet taken back, once its work is done. With `wait`
   // false it answers nullopt when that task is still queued or running;
-  // with `wait` true it waits for it. nullopt when nothing is pending.
+  // with `wait` true it waits for it (running queued tasks meanwhile when
+  // the owner helps). nullopt when nothing is pending.
   std::optional<Task> take(bool wait) {
     std::unique_lock<std::mutex> lock(mutex_);
-    if (wait) {
-      doneChanged_.wait(lock, [this] { return slots_.empty() || slots_.front()->done; });
+    while (wait && !slots_.empty() && !slots_.front()->done) {
+      if (ownerWorker_ >= 0 && nextToRun_ < slots_.size()) {
+        // Only the owner removes slots, so this one stays put meanwhile.
+        Slot* slot = slots_[nextToRun_++].get();
+        lock.unlock();
+        work_(slot->task, ownerWorker_);
+        lock.lock();
+        slot->done = true;
+      } else {
+        doneChanged_.wait(lock);
+      }
     }
     if (slots_.empty() || !slots_.front()->done) return std::nullopt;
     std::unique_ptr<Slot> slot = std::move(slots_.front());
@@ -150,6 +165,7 @@ class OrderedPool {
   }
 
   const Work work_;
+  const int ownerWorker_;  // -1: the owner does not help
   std::vector<std::thread> threads_;
 
   // Guards every field below, and each slot's `done`; a slot's task is

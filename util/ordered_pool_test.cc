@@ -81,6 +81,35 @@ TEST(OrderedPoolTest, TakeWithoutWaitingGivesOnlyFinishedHeads) {
   EXPECT_EQ(second->serial, 1);
 }
 
+// An owner that helps runs the queued tasks itself while the oldest one
+// is still running on a thread, and still gets them back in order.
+TEST(OrderedPoolTest, OwnerRunsQueuedTasksWhileItWaits) {
+  std::atomic<bool> started{false};
+  std::atomic<bool> release{false};
+  const int kOwner = 1;
+  OrderedPool<Task> pool(
+      1, [](int) {},
+      [&](Task& task, int worker) {
+        task.worker = worker;
+        if (task.serial == 0) {
+          started = true;
+          while (!release) std::this_thread::yield();
+        }
+        if (task.serial == 5) release = true;  // the owner reached the last one
+      },
+      kOwner);
+  pool.submit(Task{0});
+  while (!started) std::this_thread::yield();  // the thread holds task 0
+  for (int i = 1; i < 6; ++i) pool.submit(Task{i});
+  for (int i = 0; i < 6; ++i) {
+    std::optional<Task> task = pool.take(true);
+    ASSERT_TRUE(task.has_value());
+    EXPECT_EQ(task->serial, i);
+    EXPECT_EQ(task->worker, i == 0 ? 0 : kOwner);
+  }
+  EXPECT_FALSE(pool.take(true).has_value());
+}
+
 // Destroying a pool with tasks queued and running returns (the checker
 // does so after a write error): running tasks finish, none runs twice.
 TEST(OrderedPoolTest, DestroyedWithPendingTasks) {
