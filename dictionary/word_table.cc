@@ -88,8 +88,8 @@ bool overfull(size_t entries, size_t slots) { return entries * 4 > slots * 3; }
 }  // namespace
 
 WordTable::WordTable(const char* entryName, const char* archivePath) {
-  int code = load(entryName, archivePath);
-  if (code != 0) {
+  const LoadStatus code = load(entryName, archivePath);
+  if (code != kLoaded) {
     std::fprintf(stderr, "Hash Manager Error : %d\n", code);
     std::fflush(stderr);
     reset();
@@ -115,11 +115,11 @@ void WordTable::reset() {
   lastAddedLength_ = 0;
 }
 
-int WordTable::load(const char* entryName, const char* archivePath) {
+WordTable::LoadStatus WordTable::load(const char* entryName, const char* archivePath) {
   ResourceArchive archive;
-  if (archive.open(archivePath) == 0) return 1;
+  if (archive.open(archivePath) == 0) return kNoArchiveEntry;
   ArchiveEntry* entry = archive.loadEntry(entryName);
-  if (entry == nullptr) return 1;
+  if (entry == nullptr) return kNoArchiveEntry;
   // The table takes the inflated bytes over and cuts them where they are;
   // the archive's other buffers go before the table is built.
   std::unique_ptr<char[]> text = std::move(entry->data);
@@ -128,23 +128,23 @@ int WordTable::load(const char* entryName, const char* archivePath) {
   return loadInPlace(std::move(text), size);
 }
 
-int WordTable::loadFromText(std::string_view text) {
+WordTable::LoadStatus WordTable::loadFromText(std::string_view text) {
   std::unique_ptr<char[]> copy(new (std::nothrow) char[text.size() + 1]);
   if (copy == nullptr) {
     reset();
-    return 3;
+    return kNoTableSize;
   }
   std::memcpy(copy.get(), text.data(), text.size());
   copy[text.size()] = '\0';
   return loadInPlace(std::move(copy), text.size());
 }
 
-int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
+WordTable::LoadStatus WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
   reset();
   char* text = owned.get();
   char line[kLineBufferSize];
   size_t position = 0;
-  if (readBufferLine(text, &position, size, line, sizeof line) < 0) return 2;
+  if (readBufferLine(text, &position, size, line, sizeof line) < 0) return kNoFirstLine;
   chompLine(line);
   // The count only sizes the table. A list cannot hold more entries than it
   // has bytes, so an absurd stated count is capped instead of asking for
@@ -159,7 +159,7 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
     listed_.reserve(expected);
     prefaultForWriting(listed_.data(), expected * sizeof(WordEntry));
   } catch (const std::bad_alloc&) {
-    return 3;
+    return kNoTableSize;
   }
   filter_.reset(size);
 
@@ -229,14 +229,14 @@ int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
     buildIndex(listed_.size() + kMaxAddedWords);
   } catch (const std::bad_alloc&) {
     reset();
-    return 3;
+    return kNoTableSize;
   }
   text_ = std::move(owned);
   lastAdded_ = previous;
   lastAddedLength_ = previousLength;
   slotCount_ = static_cast<int>(slots);
   ++generation_;
-  return 0;
+  return kLoaded;
 }
 
 void WordTable::buildIndex(size_t entries) {

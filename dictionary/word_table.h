@@ -38,14 +38,21 @@ class WordTable {
   WordTable(const WordTable&) = delete;
   WordTable& operator=(const WordTable&) = delete;
 
-  // Loads from an archive entry. Codes: 0 success; 1 archive cannot be
-  // opened or has no such entry; 2 the entry has no first line; 3 no table
-  // size can be had (allocation failure).
-  int load(const char* entryName, const char* archivePath = "");
+  // What a load came to. The number is the code that "Hash Manager Error"
+  // prints.
+  enum LoadStatus : int {
+    kLoaded = 0,
+    kNoArchiveEntry = 1,  // the archive cannot be opened or has no such entry
+    kNoFirstLine = 2,     // the entry has no first line
+    kNoTableSize = 3,     // no table size can be had (allocation failure)
+  };
 
-  // Builds the table from the bytes of a word list; same codes as load()
-  // except 1. Used by load() and by tests and tools.
-  int loadFromText(std::string_view text);
+  // Loads from an archive entry.
+  LoadStatus load(const char* entryName, const char* archivePath = "");
+
+  // Builds the table from the bytes of a word list; never kNoArchiveEntry.
+  // Used by load() and by tests and tools.
+  LoadStatus loadFromText(std::string_view text);
 
   // The first entry whose word equals `word` byte for byte, or nullptr.
   // A word that the filter rules out costs one probe.
@@ -104,7 +111,7 @@ class WordTable {
   void reset();
   // Cuts the word list `text` (`size` bytes and a NUL after them) into
   // entries in place; same codes as loadFromText().
-  int loadInPlace(std::unique_ptr<char[]> text, size_t size);
+  LoadStatus loadInPlace(std::unique_ptr<char[]> text, size_t size);
   const char* storeString(const char* text, size_t length);
   const WordEntry& entryAt(uint32_t number) const {
     return number < listed_.size() ? listed_[number] : inserted_[number - listed_.size()];
