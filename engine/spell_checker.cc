@@ -57,20 +57,26 @@ bool SpellChecker::readAffixText(std::string* text) const {
   return true;
 }
 
-const WordEntry* SpellChecker::lookupWord(const char* word) {
-  if (wordTable_ != nullptr) {
-    const WordEntry* entry = wordTable_->lookup(word);
-    if (entry != nullptr) {
-      // A word whose first flag is the FORBIDDENWORD flag is rejected
-      // outright: no affix or compound analysis may accept it either.
-      unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
-      if (forbidden != 0 && entry->flagCount > 0 &&
-          static_cast<unsigned char>(entry->flags[0]) == forbidden) {
-        return nullptr;
-      }
-      return entry;
-    }
+const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {
+  *listed = false;
+  if (wordTable_ == nullptr) return nullptr;
+  const WordEntry* entry = wordTable_->lookup(word);
+  if (entry == nullptr) return nullptr;
+  *listed = true;
+  // A word whose first flag is the FORBIDDENWORD flag is rejected
+  // outright: no affix or compound analysis may accept it either.
+  unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
+  if (forbidden != 0 && entry->flagCount > 0 &&
+      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+    return nullptr;
   }
+  return entry;
+}
+
+const WordEntry* SpellChecker::lookupWord(const char* word) {
+  bool listed;
+  const WordEntry* entry = tableEntry(word, &listed);
+  if (listed) return entry;
   if (affixRules_ == nullptr) return nullptr;
   int length = static_cast<int>(std::strlen(word));
   if (const WordEntry* root = affixRules_->stripAffixes(word, length)) return root;
@@ -116,6 +122,17 @@ int SpellChecker::checkWord(const char* word) {
   if (kind == MixedCaps && learnState_ == LearnState::kIdle && std::strcmp(word, kLearnTrigger) == 0) {
     learnState_ = LearnState::kAwaitingNewWord;
     return 1;
+  }
+  if (shortcutsEnabled_ && learnState_ == LearnState::kIdle &&
+      (kind == InitialCap || kind == AllCaps)) {
+    // A capitalised word listed as written is accepted whatever its small
+    // form gives: only which entry accepts it would differ, and that counts
+    // only for a learning directive's model. So the affix and compound
+    // searches of the small form, the dearest part of checking a name, are
+    // skipped. The last-match state they would leave is never read: every
+    // search of a later word sets it before reading it.
+    bool listed;
+    if (tableEntry(cleaned, &listed) != nullptr) return 1;
   }
   const WordEntry* found = nullptr;
   lookupCaseForms(cleaned, length, kind, trailingDots, &found);

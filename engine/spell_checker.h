@@ -78,6 +78,11 @@ class SpellChecker {
   // false (and nothing said) when the archive or its entry cannot be read.
   bool readAffixText(std::string* text) const;
 
+  // Test hook: with shortcuts off, a capitalised word is always looked up
+  // in its small form first, even when it is listed as written. Results are
+  // the same either way.
+  void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
+
   // The SET name of the affix file ("ISO8859-1" when it has none).
   const std::string& encodingName() const { return encodingName_; }
   const CaseTable& caseTable() const { return *caseTable_; }
@@ -90,6 +95,9 @@ class SpellChecker {
  private:
   // The rest of construction, once the affix rules are there.
   void finishBuilding();
+  // The table's entry for `word` as written, or nullptr also when the entry
+  // is a forbidden word; *listed tells whether the table holds the word.
+  const WordEntry* tableEntry(const char* word, bool* listed);
   int lookupCaseForms(const char* cleaned, int length, CaseKind kind, int trailingDots,
                       const WordEntry** result);
   int generateFor(const char* word, SuggestionList& out);
@@ -101,6 +109,7 @@ class SpellChecker {
   std::string encodingName_;
   const CaseTable* caseTable_ = nullptr;
   std::string archivePath_;
+  bool shortcutsEnabled_ = true;
 
   // Where the learning directive stands.
   enum class LearnState {
