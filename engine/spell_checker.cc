@@ -86,6 +86,26 @@ const WordEntry* SpellChecker::lookupWord(const char* word) {
                                      AffixRules::kUnlimitedParts);
 }
 
+bool SpellChecker::listsCaseForm(const char* cleaned, int length, CaseKind kind,
+                                 int trailingDots) {
+  bool listed;
+  if (kind == InitialCap || kind == AllCaps) {
+    char lower[kWordBufferSize];
+    std::memcpy(lower, cleaned, length + 1);
+    makeAllLower(*caseTable_, lower);
+    if (tableEntry(lower, &listed) != nullptr) return true;
+  }
+  if (tableEntry(cleaned, &listed) != nullptr) return true;
+  if (trailingDots == 1) {
+    char dotted[kWordBufferSize];
+    std::memcpy(dotted, cleaned, length);
+    dotted[length] = '.';
+    dotted[length + 1] = '\0';
+    if (tableEntry(dotted, &listed) != nullptr) return true;
+  }
+  return false;
+}
+
 // Looks the cleaned word up in the case forms that its class allows; the
 // form with one full stop appended is tried for a word that lost trailing
 // full stops (abbreviations), always in the case as written.
@@ -123,16 +143,16 @@ int SpellChecker::checkWord(const char* word) {
     learnState_ = LearnState::kAwaitingNewWord;
     return 1;
   }
+  // A word with a form that the table lists as it stands is accepted
+  // whatever the other forms give: only which entry accepts it would
+  // differ, and that counts only for a learning directive's model. So the
+  // affix and compound searches of the forms tried before it (the small
+  // form of a name, the undotted form of an abbreviation), the dearest part
+  // of checking such words, are skipped. The last-match state they would
+  // leave is never read: every search of a later word sets it first.
   if (shortcutsEnabled_ && learnState_ == LearnState::kIdle &&
-      (kind == InitialCap || kind == AllCaps)) {
-    // A capitalised word listed as written is accepted whatever its small
-    // form gives: only which entry accepts it would differ, and that counts
-    // only for a learning directive's model. So the affix and compound
-    // searches of the small form, the dearest part of checking a name, are
-    // skipped. The last-match state they would leave is never read: every
-    // search of a later word sets it before reading it.
-    bool listed;
-    if (tableEntry(cleaned, &listed) != nullptr) return 1;
+      listsCaseForm(cleaned, length, kind, trailingDots)) {
+    return 1;
   }
   const WordEntry* found = nullptr;
   lookupCaseForms(cleaned, length, kind, trailingDots, &found);

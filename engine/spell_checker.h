@@ -78,9 +78,9 @@ class SpellChecker {
   // false (and nothing said) when the archive or its entry cannot be read.
   bool readAffixText(std::string* text) const;
 
-  // Test hook: with shortcuts off, a capitalised word is always looked up
-  // in its small form first, even when it is listed as written. Results are
-  // the same either way.
+  // Test hook: with shortcuts off, every form of a word is searched in turn
+  // until one is accepted, even when a later form is listed as it stands.
+  // Results are the same either way.
   void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
 
   // The SET name of the affix file ("ISO8859-1" when it has none).
@@ -98,6 +98,9 @@ class SpellChecker {
   // The table's entry for `word` as written, or nullptr also when the entry
   // is a forbidden word; *listed tells whether the table holds the word.
   const WordEntry* tableEntry(const char* word, bool* listed);
+  // True when one of the forms that lookupCaseForms() tries is a table
+  // entry as it stands (not a forbidden one).
+  bool listsCaseForm(const char* cleaned, int length, CaseKind kind, int trailingDots);
   int lookupCaseForms(const char* cleaned, int length, CaseKind kind, int trailingDots,
                       const WordEntry** result);
   int generateFor(const char* word, SuggestionList& out);

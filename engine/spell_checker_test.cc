@@ -118,13 +118,14 @@ TEST(SpellCheckerTest, SuggestionsComeBackInTheWordsCase) {
   }
 }
 
-// A capitalised word that the table lists as written is accepted without
-// the searches of its small form. On random dictionaries (listed words in
-// every case class, some forbidden, some with affix and compound flags)
+// A word with a form that the table lists as it stands (a name, an
+// abbreviation) is accepted without the searches of the forms tried
+// before it. On random dictionaries (listed words in every case class and
+// with a full stop, some forbidden, some with affix and compound flags)
 // the checker gives the same answers with that shortcut as without it,
-// across every word of a small alphabet, with learning directives among
-// them so that the model lookups are covered as well.
-TEST(SpellCheckerTest, CapitalisedWordsAgreeWithTheShortcutOff) {
+// across every word of a small alphabet with and without full stops, with
+// learning directives among them so that the model lookups are covered.
+TEST(SpellCheckerTest, ListedFormsAgreeWithTheShortcutOff) {
   const std::string aff =
       "SET ISO8859-2\n"
       "FORBIDDENWORD !\n"
@@ -143,6 +144,10 @@ TEST(SpellCheckerTest, CapitalisedWordsAgreeWithTheShortcutOff) {
       std::string word;
       for (size_t d : digits) word += letters[d];
       words.push_back(word);
+      if (length <= 3) {
+        words.push_back(word + ".");
+        words.push_back(word + "..");
+      }
       int i = length - 1;
       while (i >= 0 && ++digits[i] == sizeof letters - 1) digits[i--] = 0;
       if (i < 0) break;
