@@ -1,32 +1,102 @@
 #include "app/seen_words.h"
 
+#include <cstring>
+#include <functional>
+#include <limits>
 #include <new>
 
 namespace lexorn {
 
-SeenWords::~SeenWords() {
-  MutexLock lock(&mutex_);
-  records_.clear();
+namespace {
+
+constexpr size_t kHeaderSize = sizeof(uint32_t) + 1;
+constexpr size_t kFirstSlotCount = 1024;
+
+}  // namespace
+
+uint64_t SeenWords::hashOf(std::string_view word) {
+  return std::hash<std::string_view>{}(word);
 }
 
-bool SeenWords::contains(std::string_view word) const {
-  return records_.find(word) != records_.end();
-}
-
-bool SeenWords::remember(std::string_view word, int result) {
-  try {
-    std::string key(word);
-    MutexLock lock(&mutex_);
-    records_.insert_or_assign(std::move(key), result);
-    return true;
-  } catch (const std::bad_alloc&) {
-    return false;
+size_t SeenWords::find(std::string_view word, uint64_t hash) const {
+  const size_t mask = slots_.size() - 1;
+  const uint32_t tag = static_cast<uint32_t>(hash >> 32);
+  for (size_t i = hash & mask;; i = (i + 1) & mask) {
+    const Slot& slot = slots_[i];
+    if (slot.at == 0) return i;
+    if (slot.tag != tag) continue;
+    const char* record = bytes_.data() + slot.at - 1;
+    uint32_t length;
+    std::memcpy(&length, record, sizeof length);
+    if (length == word.size() && std::memcmp(record + kHeaderSize, word.data(), length) == 0) {
+      return i;
+    }
   }
 }
 
+bool SeenWords::contains(std::string_view word) const {
+  if (size_ == 0) return false;
+  return slots_[find(word, hashOf(word))].at != 0;
+}
+
+// Doubles the slots (or makes the first ones) and files every record again.
+bool SeenWords::grow() {
+  const size_t count = slots_.empty() ? kFirstSlotCount : slots_.size() * 2;
+  std::vector<Slot> old;
+  old.swap(slots_);
+  try {
+    slots_.assign(count, Slot{0, 0});
+  } catch (const std::bad_alloc&) {
+    slots_.swap(old);
+    return false;
+  }
+  const size_t mask = count - 1;
+  for (const Slot& slot : old) {
+    if (slot.at == 0) continue;
+    const char* record = bytes_.data() + slot.at - 1;
+    uint32_t length;
+    std::memcpy(&length, record, sizeof length);
+    size_t i = hashOf(std::string_view(record + kHeaderSize, length)) & mask;
+    while (slots_[i].at != 0) i = (i + 1) & mask;
+    slots_[i] = slot;
+  }
+  return true;
+}
+
+bool SeenWords::remember(std::string_view word, int result) {
+  MutexLock lock(&mutex_);
+  if ((size_ + 1) * 2 > slots_.size() && !grow()) return false;
+  const uint64_t hash = hashOf(word);
+  Slot& slot = slots_[find(word, hash)];
+  if (slot.at != 0) {
+    bytes_[slot.at - 1 + sizeof(uint32_t)] = static_cast<char>(result);
+    return true;
+  }
+  const size_t at = bytes_.size();
+  if (word.size() > std::numeric_limits<uint32_t>::max() ||
+      at + kHeaderSize + word.size() >= std::numeric_limits<uint32_t>::max()) {
+    return false;
+  }
+  try {
+    const uint32_t length = static_cast<uint32_t>(word.size());
+    bytes_.resize(at + kHeaderSize + word.size());
+    std::memcpy(bytes_.data() + at, &length, sizeof length);
+    bytes_[at + sizeof length] = static_cast<char>(result);
+    if (length > 0) std::memcpy(bytes_.data() + at + kHeaderSize, word.data(), length);
+  } catch (const std::bad_alloc&) {
+    bytes_.resize(at);
+    return false;
+  }
+  slot.tag = static_cast<uint32_t>(hash >> 32);
+  slot.at = static_cast<uint32_t>(at + 1);
+  ++size_;
+  return true;
+}
+
 SeenWords& processSeenWords() {
-  static SeenWords memory;
-  return memory;
+  // Never destroyed: freeing the records at exit would only cost time.
+  static SeenWords* memory = new SeenWords;
+  return *memory;
 }
 
 }  // namespace lexorn

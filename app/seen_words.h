@@ -1,10 +1,10 @@
 #ifndef LEXORN_APP_SEEN_WORDS_H_
 #define LEXORN_APP_SEEN_WORDS_H_
 
-#include <functional>
-#include <string>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 #include "platform/mutex.h"
 
@@ -12,12 +12,15 @@ namespace lexorn {
 
 // The words the driver has already handled in this run, so that a repeated
 // word is neither checked nor reported again. Words are matched by their
-// bytes: Alma and alma are two words. Records are never dropped while the
-// process runs.
+// bytes: Alma and alma are two words, and a word may hold any byte, NUL
+// included. Records are never dropped while the process runs.
+//
+// Every token of a text is looked up here first, so a lookup must be
+// cheap: the records are open addressing over one flat array of small
+// slots, and the words are kept back to back in one buffer.
 class SeenWords {
  public:
   SeenWords() = default;
-  ~SeenWords();
   SeenWords(const SeenWords&) = delete;
   SeenWords& operator=(const SeenWords&) = delete;
 
@@ -28,24 +31,31 @@ class SeenWords {
   // changing nothing, when memory runs out.
   bool remember(std::string_view word, int result);
 
-  size_t size() const { return records_.size(); }
+  size_t size() const { return size_; }
 
  private:
-  struct BytesHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view word) const {
-      return std::hash<std::string_view>{}(word);
-    }
+  // A slot: the high half of the word's hash, and where its record starts
+  // in bytes_ + 1 (0: empty).
+  struct Slot {
+    uint32_t tag;
+    uint32_t at;
   };
-  // Keyed by the word's bytes; the value is the result of the last record.
-  std::unordered_map<std::string, int, BytesHash, std::equal_to<>> records_;
-  // Guards records_ while a record is added (the table may grow) and while
-  // it is cleared at teardown.
+  static uint64_t hashOf(std::string_view word);
+  // The slot that holds `word`, or the empty slot where it would go.
+  size_t find(std::string_view word, uint64_t hash) const;
+  bool grow();
+
+  // Records back to back: the word's length (4 bytes), its result (1
+  // byte), its bytes.
+  std::vector<char> bytes_;
+  std::vector<Slot> slots_;  // a power of two of them, at most half full
+  size_t size_ = 0;
+  // Guards the records while one is added (the arrays may grow).
   Mutex mutex_;
 };
 
-// The process-wide memory: created before the driver runs, torn down at
-// process exit, whatever the exit status.
+// The process-wide memory: created before the driver runs and kept until
+// the process exits. It holds nothing but memory, so it is never torn down.
 SeenWords& processSeenWords();
 
 }  // namespace lexorn

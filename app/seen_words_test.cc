@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+#include <unordered_set>
+
 namespace lexorn {
 namespace {
 
@@ -21,6 +25,27 @@ TEST(SeenWordsTest, MatchesWordsByTheirBytes) {
   // Remembering a word again is harmless.
   EXPECT_TRUE(seen.remember("alma", 1));
   EXPECT_TRUE(seen.contains("alma"));
+}
+
+// Against a plain set, over enough words to make the slots grow several
+// times: short words that differ in one byte, prefixes of each other, and
+// words with NUL bytes (the key of a foreign word holds one).
+TEST(SeenWordsTest, AgreesWithAPlainSetWhileGrowing) {
+  SeenWords seen;
+  std::unordered_set<std::string> plain;
+  std::mt19937 random(7);
+  const char alphabet[] = {'a', 'b', '\xE9', '\0', '-'};
+  for (int i = 0; i < 20000; ++i) {
+    std::string word(random() % 6, 'a');
+    for (char& c : word) c = alphabet[random() % sizeof alphabet];
+    ASSERT_EQ(seen.contains(word), plain.count(word) != 0) << i;
+    if (random() % 2 == 0) {
+      ASSERT_TRUE(seen.remember(word, static_cast<int>(random() % 2)));
+      plain.insert(word);
+    }
+  }
+  EXPECT_EQ(seen.size(), plain.size());
+  for (const std::string& word : plain) EXPECT_TRUE(seen.contains(word));
 }
 
 }  // namespace

@@ -448,10 +448,17 @@ int runLexorn(int argc, char** argv) {
   int status = 0;
   int writeError = 0;
   {
-    SpellChecker checker;
+    // The checker and the text checker (with its worker threads and their
+    // engines) hold nothing but memory once the text is done: they are
+    // kept until the process exits rather than torn down, which would only
+    // cost time. The idle workers end with the process.
+    static SpellChecker* const keptChecker = new SpellChecker;
+    SpellChecker& checker = *keptChecker;
     std::unique_ptr<PersonalList> personal = loadPersonalList(checker, cli);
     int threads = cli.threads > 0 ? cli.threads : std::min(defaultThreadCount(), kMaxThreads);
-    TextChecker textChecker(checker, processSeenWords(), stdout, threads);
+    static TextChecker* const keptTextChecker =
+        new TextChecker(checker, processSeenWords(), stdout, threads);
+    TextChecker& textChecker = *keptTextChecker;
     LineReader::Options options;
     options.charset = charsetFor(checker.encodingName().c_str());
     options.acceptBinary = acceptBinary;

@@ -57,20 +57,26 @@ bool SpellChecker::readAffixText(std::string* text) const {
   return true;
 }
 
-const WordEntry* SpellChecker::lookupWord(const char* word) {
-  if (wordTable_ != nullptr) {
-    const WordEntry* entry = wordTable_->lookup(word);
-    if (entry != nullptr) {
-      // A word whose first flag is the FORBIDDENWORD flag is rejected
-      // outright: no affix or compound analysis may accept it either.
-      unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
-      if (forbidden != 0 && entry->flagCount > 0 &&
-          static_cast<unsigned char>(entry->flags[0]) == forbidden) {
-        return nullptr;
-      }
-      return entry;
-    }
+const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {
+  *listed = false;
+  if (wordTable_ == nullptr) return nullptr;
+  const WordEntry* entry = wordTable_->lookup(word);
+  if (entry == nullptr) return nullptr;
+  *listed = true;
+  // A word whose first flag is the FORBIDDENWORD flag is rejected
+  // outright: no affix or compound analysis may accept it either.
+  unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
+  if (forbidden != 0 && entry->flagCount > 0 &&
+      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+    return nullptr;
   }
+  return entry;
+}
+
+const WordEntry* SpellChecker::lookupWord(const char* word) {
+  bool listed;
+  const WordEntry* entry = tableEntry(word, &listed);
+  if (listed) return entry;
   if (affixRules_ == nullptr) return nullptr;
   int length = static_cast<int>(std::strlen(word));
   if (const WordEntry* root = affixRules_->stripAffixes(word, length)) return root;
@@ -78,6 +84,26 @@ const WordEntry* SpellChecker::lookupWord(const char* word) {
   if (compoundFlag == 0) return nullptr;
   return affixRules_->analyseCompound(word, length, compoundFlag, 0, 0,
                                      AffixRules::kUnlimitedParts);
+}
+
+bool SpellChecker::listsCaseForm(const char* cleaned, int length, CaseKind kind,
+                                 int trailingDots) {
+  bool listed;
+  if (kind == InitialCap || kind == AllCaps) {
+    char lower[kWordBufferSize];
+    std::memcpy(lower, cleaned, length + 1);
+    makeAllLower(*caseTable_, lower);
+    if (tableEntry(lower, &listed) != nullptr) return true;
+  }
+  if (tableEntry(cleaned, &listed) != nullptr) return true;
+  if (trailingDots == 1) {
+    char dotted[kWordBufferSize];
+    std::memcpy(dotted, cleaned, length);
+    dotted[length] = '.';
+    dotted[length + 1] = '\0';
+    if (tableEntry(dotted, &listed) != nullptr) return true;
+  }
+  return false;
 }
 
 // Looks the cleaned word up in the case forms that its class allows; the
@@ -115,6 +141,17 @@ int SpellChecker::checkWord(const char* word) {
 
   if (kind == MixedCaps && learnState_ == LearnState::kIdle && std::strcmp(word, kLearnTrigger) == 0) {
     learnState_ = LearnState::kAwaitingNewWord;
+    return 1;
+  }
+  // A word with a form that the table lists as it stands is accepted
+  // whatever the other forms give: only which entry accepts it would
+  // differ, and that counts only for a learning directive's model. So the
+  // affix and compound searches of the forms tried before it (the small
+  // form of a name, the undotted form of an abbreviation), the dearest part
+  // of checking such words, are skipped. The last-match state they would
+  // leave is never read: every search of a later word sets it first.
+  if (shortcutsEnabled_ && learnState_ == LearnState::kIdle &&
+      listsCaseForm(cleaned, length, kind, trailingDots)) {
     return 1;
   }
   const WordEntry* found = nullptr;

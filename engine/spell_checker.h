@@ -78,6 +78,11 @@ class SpellChecker {
   // false (and nothing said) when the archive or its entry cannot be read.
   bool readAffixText(std::string* text) const;
 
+  // Test hook: with shortcuts off, every form of a word is searched in turn
+  // until one is accepted, even when a later form is listed as it stands.
+  // Results are the same either way.
+  void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
+
   // The SET name of the affix file ("ISO8859-1" when it has none).
   const std::string& encodingName() const { return encodingName_; }
   const CaseTable& caseTable() const { return *caseTable_; }
@@ -90,6 +95,12 @@ class SpellChecker {
  private:
   // The rest of construction, once the affix rules are there.
   void finishBuilding();
+  // The table's entry for `word` as written, or nullptr also when the entry
+  // is a forbidden word; *listed tells whether the table holds the word.
+  const WordEntry* tableEntry(const char* word, bool* listed);
+  // True when one of the forms that lookupCaseForms() tries is a table
+  // entry as it stands (not a forbidden one).
+  bool listsCaseForm(const char* cleaned, int length, CaseKind kind, int trailingDots);
   int lookupCaseForms(const char* cleaned, int length, CaseKind kind, int trailingDots,
                       const WordEntry** result);
   int generateFor(const char* word, SuggestionList& out);
@@ -101,6 +112,7 @@ class SpellChecker {
   std::string encodingName_;
   const CaseTable* caseTable_ = nullptr;
   std::string archivePath_;
+  bool shortcutsEnabled_ = true;
 
   // Where the learning directive stands.
   enum class LearnState {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+#include <vector>
 
 #include "engine/test_checker.h"
 
@@ -113,6 +115,64 @@ TEST(SpellCheckerTest, SuggestionsComeBackInTheWordsCase) {
     int count = checker->suggest(c.word, list);
     EXPECT_EQ(count, static_cast<int>(c.expected.size())) << c.word;
     EXPECT_EQ(list, c.expected) << c.word;
+  }
+}
+
+// A word with a form that the table lists as it stands (a name, an
+// abbreviation) is accepted without the searches of the forms tried
+// before it. On random dictionaries (listed words in every case class and
+// with a full stop, some forbidden, some with affix and compound flags)
+// the checker gives the same answers with that shortcut as without it,
+// across every word of a small alphabet with and without full stops, with
+// learning directives among them so that the model lookups are covered.
+TEST(SpellCheckerTest, ListedFormsAgreeWithTheShortcutOff) {
+  const std::string aff =
+      "SET ISO8859-2\n"
+      "FORBIDDENWORD !\n"
+      "COMPOUNDFLAG Y\n"
+      "COMPOUNDMIN 1\n"
+      "SFX A Y 2\n"
+      "SFX A 0 k .\n"
+      "SFX A b ak b\n"
+      "PFX P Y 1\n"
+      "PFX P 0 ba .\n";
+  const char letters[] = "abkABK";
+  std::vector<std::string> words;
+  for (int length = 1; length <= 4; ++length) {
+    std::vector<size_t> digits(length, 0);
+    for (;;) {
+      std::string word;
+      for (size_t d : digits) word += letters[d];
+      words.push_back(word);
+      if (length <= 3) {
+        words.push_back(word + ".");
+        words.push_back(word + "..");
+      }
+      int i = length - 1;
+      while (i >= 0 && ++digits[i] == sizeof letters - 1) digits[i--] = 0;
+      if (i < 0) break;
+    }
+  }
+  std::mt19937 random(11);
+  const char* flagSets[] = {"", "/A", "/Y", "/AY", "/P", "/!", "/APY", "/!A"};
+  for (int round = 0; round < 12; ++round) {
+    std::string dic = "16\n";
+    for (int i = 0; i < 16; ++i) {
+      dic += words[random() % words.size()];
+      dic += flagSets[random() % (sizeof flagSets / sizeof flagSets[0])];
+      dic += '\n';
+    }
+    CheckerFixture fast(aff, dic);
+    CheckerFixture plain(aff, dic);
+    plain->setShortcutsForTesting(false);
+    for (size_t i = 0; i < words.size(); ++i) {
+      std::vector<std::string> sequence = {words[i]};
+      if (i % 97 == 0) sequence = {"QoX", words[random() % words.size()], words[i]};
+      for (const std::string& word : sequence) {
+        ASSERT_EQ(fast->checkWord(word.c_str()), plain->checkWord(word.c_str()))
+            << "round " << round << ", " << word << ", dictionary:\n" << dic;
+      }
+    }
   }
 }
 
