@@ -20,6 +20,7 @@ import analyser  # noqa: E402
 import assign  # noqa: E402
 from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
+import compounds  # noqa: E402
 import everyday_vocabulary as everyday  # noqa: E402
 import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
@@ -459,6 +460,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Verbal prefixes, the superlative and the compound flag.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     prefixed, superlative, numeral = prefix_support(an, evidence)
+    inflections = compounds.Inflections(registry, entries, FORBIDDEN_FLAG)
+    def nominal(x):
+        f = entries.get(x)
+        return f is not None and not f.startswith(FORBIDDEN_FLAG) and \
+            compounds.nominal(_families(registry, f))
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -482,8 +488,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             not _has_verb(w[:-2], verb_entries)
         if w not in bound and w not in shape_only and not orphan and \
                 (w not in verb_entries or w in support) and \
-                assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
-            extra += flags.COMPOUND_FLAG
+                assign.can_compound(w, f, w in noun_heads, support.get(w, 0), nominal) and \
+                not compounds.inflected_form(w, inflections.roots(w), support.get(w, 0),
+                                             noun_heads.__contains__):
+            extra += compounds.place(w, compounds.is_adjective(
+                _families(registry, f), w, everyday_adjectives))
         entries[w] = f + extra
     # A noun made from a verb takes the verb's prefixes (letöltés,
     # felcímkézett, kitömörítő).
@@ -500,7 +509,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # The alternating stem of a compounding noun ends compounds (fájlnevet,
     # könyvtárvermet) but starts none.
     for stem in sorted(bound):
-        if flags.COMPOUND_FLAG in entries.get(alternates[stem], ""):
+        if not {flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG}.isdisjoint(
+                entries.get(alternates[stem], "")):
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
@@ -813,16 +823,19 @@ def bound_accusative(registry, stem, f, attested):
     return ""
 
 
-def _compounding(entries, w):
+def _compounding(entries, w, place=flags.COMPOUND_FLAG):
     f = entries.get(w)
-    return f is not None and flags.COMPOUND_FLAG in f and not f.startswith(FORBIDDEN_FLAG)
+    return f is not None and place in f and not f.startswith(FORBIDDEN_FLAG)
 
 
 def _splits_into_compounding(entries, w):
     """The last part of the first split of `w` into two compounding words,
-    or None."""
+    or None. An adjective that only ends compounds starts the attested
+    ones too (rövidhullám)."""
     for i in range(2, len(w) - 1):
-        if _compounding(entries, w[:i]) and _compounding(entries, w[i:]):
+        if (_compounding(entries, w[:i]) or
+                _compounding(entries, w[:i], flags.COMPOUND_LAST_FLAG)) and \
+                _compounding(entries, w[i:]):
             return w[i:]
     return None
 
