@@ -462,9 +462,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     prefixed, superlative, numeral = prefix_support(an, evidence)
     inflections = compounds.Inflections(registry, entries, FORBIDDEN_FLAG)
     def nominal(x):
+        # Bound stems count: jólelkű is made of lelk-.
         f = entries.get(x)
-        return f is not None and not f.startswith(FORBIDDEN_FLAG) and \
-            compounds.nominal(_families(registry, f))
+        return f is not None and compounds.nominal(_families(registry, f))
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -486,13 +486,17 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # doubled syllable pass (szolgáltatatás).
         orphan = w.endswith(("ás", "és")) and len(w) <= 5 and w not in noun_heads and \
             not _has_verb(w[:-2], verb_entries)
+        inflected = compounds.inflection_place(w, inflections.roots(w), support.get(w, 0),
+                                               noun_heads.__contains__)
         if w not in bound and w not in shape_only and not orphan and \
-                (w not in verb_entries or w in support) and \
-                assign.can_compound(w, f, w in noun_heads, support.get(w, 0), nominal) and \
-                not compounds.inflected_form(w, inflections.roots(w), support.get(w, 0),
-                                             noun_heads.__contains__):
+                (w not in verb_entries or w in support) and inflected != "" and \
+                assign.can_compound(w, f, w in noun_heads, support.get(w, 0), nominal):
+            # A word shaped like an adjective starts compounds only when the
+            # everyday vocabulary knows it as a noun (leves, kesztyű).
+            last_only = inflected is not None or (
+                compounds.adjective_shaped(w) and w not in everyday_nouns)
             extra += compounds.place(w, compounds.is_adjective(
-                _families(registry, f), w, everyday_adjectives))
+                _families(registry, f), w, everyday_adjectives), last_only)
         entries[w] = f + extra
     # A noun made from a verb takes the verb's prefixes (letöltés,
     # felcímkézett, kitömörítő).
@@ -503,9 +507,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # as one part (see lexicalise_compounds).
     for w in sorted(entries):
         f = entries[w]
-        if flags.COMPOUND_FLAG not in f and w not in bound and w not in verb_entries \
-                and w == w.lower() and _splits_into_compounding(entries, w):
-            entries[w] = f + flags.COMPOUND_FLAG
+        if flags.COMPOUND_FLAG not in f and flags.COMPOUND_LAST_FLAG not in f and \
+                w not in bound and w not in verb_entries and w == w.lower() and \
+                not compounds.made_by_ending(w, nominal) and \
+                _splits_into_compounding(entries, w):
+            entries[w] = f + compounds.place(w, False, compounds.adjective_shaped(w))
     # The alternating stem of a compounding noun ends compounds (fájlnevet,
     # könyvtárvermet) but starts none.
     for stem in sorted(bound):

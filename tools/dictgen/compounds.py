@@ -11,7 +11,7 @@ function words.
 
 import collections
 
-from flags import NOUN_FAMILIES, VERB_FAMILIES
+from flags import COMPOUND_FLAG, COMPOUND_LAST_FLAG, NOUN_FAMILIES, VERB_FAMILIES
 
 # Endings that make an adjective, adverb or participle of another word:
 # such words stand in no compound. The endings after the first group are
@@ -85,7 +85,11 @@ def made_by_ending(word, is_word):
         return True
     for ending in _MAYBE_DERIVED:
         if word.endswith(ending) and len(word) > len(ending):
-            return any(is_word(s) for s in _stems(word, ending))
+            stems = _stems(word, ending)
+            if ending in ("ú", "ű"):
+                # Made of a phrase whose last word is known (kisméretű).
+                stems += [s[i:] for s in stems for i in range(1, len(s) - 2)]
+            return any(is_word(s) for s in stems)
     # -s after a vowel (betűs, kávés).
     if len(word) >= 3 and word[-1] == "s" and word[-2] in _VOWELS:
         return is_word(word[:-1])
@@ -106,14 +110,30 @@ def is_adjective(flag_families, word, adjectives):
     return "comp" in flag_families or word in adjectives
 
 
-def place(word, is_adjective_word):
+# Endings of adjectives and adverbs that plain nouns seldom have. Nouns
+# in -s, -ú and -ű are many (hentes, város, mozgás, betű, gyapjú), so those
+# endings say nothing by themselves.
+_ADJECTIVE_ENDINGS = ("i", "an", "en", "ul", "ül")
+
+
+def adjective_shaped(word):
+    """True when `word` ends like an adjective or adverb made with an
+    ending (feladati, ismeretlen, kocsi), whether or not the word it would
+    be made of is known."""
+    return word.endswith(_ALWAYS_DERIVED + _ADJECTIVE_ENDINGS)
+
+
+def place(word, is_adjective_word, last_only=False):
     """The compound flag a compounding word takes: `Y` for nouns and the
-    adjectives that start compounds, `=` for the other adjectives."""
+    adjectives that start compounds, `=` for the other adjectives and for
+    the words that `last_only` keeps at the end."""
     if word in SHORT_PARTS:
         return SHORT_PARTS[word]
-    if is_adjective_word and word not in FIRST_PART_ADJECTIVES:
-        return "="
-    return "Y"
+    if word in FIRST_PART_ADJECTIVES:
+        return COMPOUND_FLAG
+    if is_adjective_word or last_only:
+        return COMPOUND_LAST_FLAG
+    return COMPOUND_FLAG
 
 
 # A word that a noun or adjective derives with a case ending or the
@@ -128,25 +148,30 @@ _DERIVING_CASE_ENDINGS = ("ú", "ű", "nyi", "i")
 _OWN_FORMS_OF_A_CASE_FORM = 2
 
 
-def inflected_form(word, roots_with_rules, own_forms, is_noun):
-    """True when one of `roots_with_rules` (triples of a root, the family
-    of the rule that derives `word` from it and the rule's ending) makes
-    `word` an inflected form of a noun or adjective that `is_noun` accepts:
-    always through the comparative (nagyobb), through a case ending when
-    the web text shows few forms of the word's own paradigm (`own_forms`:
-    közben, but not magán). The possessor's -é is left out: it ends plain
-    nouns (karalábé, filé) far more often than a headword."""
+def inflection_place(word, roots_with_rules, own_forms, is_noun):
+    """The place of `word` when one of `roots_with_rules` (triples of a
+    root, the family of the rule that derives `word` from it and the rule's
+    ending) makes it an inflected form of a noun or adjective that
+    `is_noun` accepts; None when none does. A comparative (nagyobb) and a
+    case form that the web text shows with few forms of its own paradigm
+    (`own_forms`: közben) have no place (""). A case form with a paradigm
+    of its own (magán, részben) is a word too, but before another word it
+    is mostly the case form written apart (részben megvéd): it only ends
+    compounds ("="). The possessor's -é is left out: it ends plain nouns
+    (karalábé, filé) far more often than a headword."""
+    found = None
     for root, family, append in roots_with_rules:
         if root == word or len(root) < 3 or family not in INFLECTIONAL_FAMILIES or \
                 not is_noun(root):
             continue
         if family == "comp":
-            return True
+            return ""
         if append.endswith(_DERIVING_CASE_ENDINGS) or append == "é":
             continue
         if own_forms <= _OWN_FORMS_OF_A_CASE_FORM:
-            return True
-    return False
+            return ""
+        found = COMPOUND_LAST_FLAG
+    return found
 
 
 class Inflections:

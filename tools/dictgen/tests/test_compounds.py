@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 import compounds  # noqa: E402
 
 # Nouns and adjectives that the cases below may be made of.
-WORDS = {"nap", "város", "magyar", "szép", "hét", "hossz", "betű", "revízió",
+WORDS = {"méret", "nap", "város", "magyar", "szép", "hét", "hossz", "betű", "revízió",
          "űr", "kocs"}
 
 
@@ -21,6 +21,8 @@ class MadeByEndingTest(unittest.TestCase):
                 ("napi", True), ("városi", True), ("magyarul", True),
                 ("szépen", True), ("heti", True),      # hét lengthened
                 ("hosszú", True), ("revíziójú", True), ("betűs", True),
+                ("kisméretű", True),                   # kis méret
+                ("kesztyű", False),
                 ("üres", True), ("olvasott", True),    # -tt always derives
                 ("kocsi", True),                       # made of a listed kocs
                 ("gyűrű", False),                      # gyűr is no noun
@@ -35,30 +37,39 @@ class MadeByEndingTest(unittest.TestCase):
 
 
 class PlaceTest(unittest.TestCase):
-    def test_adjectives_end_compounds_unless_they_start_many(self):
-        for word, adjective, expected in [
-                ("gyűrű", False, "Y"), ("rövid", True, "="), ("nagy", True, "Y"),
-                ("ős", False, "_"), ("lé", False, "="), ("fa", False, "Y")]:
+    def test_adjectives_and_adjective_shaped_words_end_compounds(self):
+        for word, adjective, last_only, expected in [
+                ("busz", False, False, "Y"), ("rövid", True, False, "="),
+                ("nagy", True, False, "Y"), ("nagy", True, True, "Y"),
+                ("sűrű", False, True, "="),
+                ("ős", False, False, "_"), ("lé", False, False, "="),
+                ("fa", False, True, "Y")]:
+            with self.subTest(word=word, last_only=last_only):
+                self.assertEqual(expected, compounds.place(word, adjective, last_only))
+
+    def test_adjective_shape(self):
+        for word, expected in [("feladati", True), ("ismeretlen", True), ("kocsi", True),
+                               ("hentes", False), ("betű", False), ("paprika", False)]:
             with self.subTest(word=word):
-                self.assertEqual(expected, compounds.place(word, adjective))
+                self.assertEqual(expected, compounds.adjective_shaped(word))
 
 
-class InflectedFormTest(unittest.TestCase):
-    def test_case_forms_and_comparatives_are_no_parts(self):
-        nouns = {"idő", "köz", "nagy", "magá", "ház"}.__contains__
+class InflectionPlaceTest(unittest.TestCase):
+    def test_case_forms_and_comparatives(self):
+        nouns = {"idő", "köz", "nagy", "rész", "ház"}.__contains__
         for word, roots, own_forms, expected in [
-                ("időben", [("idő", "case", "ben")], 0, True),
-                ("nagyobb", [("nagy", "comp", "obb")], 50, True),
-                # A case form with a paradigm of its own is a noun too.
-                ("magán", [("magá", "case", "n")], 9, False),
+                ("időben", [("idő", "case", "ben")], 0, ""),
+                ("nagyobb", [("nagy", "comp", "obb")], 50, ""),
+                # A case form with a paradigm of its own only ends compounds.
+                ("részben", [("rész", "case", "ben")], 9, "="),
                 # Endings of the case block that make new words.
-                ("házi", [("ház", "case", "i")], 0, False),
+                ("házi", [("ház", "case", "i")], 0, None),
                 # Roots that are no nouns, or too short, do not count.
-                ("ebben", [("eb", "case", "ben")], 0, False),
-                ("futva", [("fut", "case", "va")], 0, False)]:
+                ("ebben", [("eb", "case", "ben")], 0, None),
+                ("futva", [("fut", "case", "va")], 0, None)]:
             with self.subTest(word=word):
                 self.assertEqual(expected,
-                                 compounds.inflected_form(word, roots, own_forms, nouns))
+                                 compounds.inflection_place(word, roots, own_forms, nouns))
 
 
 if __name__ == "__main__":
