@@ -227,7 +227,8 @@ ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
 
 def can_compound(lemma, flags, is_noun_headword, support, is_word=lambda w: False):
     """Nouns of three letters or more stand in compounds: headwords, and
-    words whose paradigm is attested with at least three forms. Adjectives,
+    words of four letters or more whose paradigm is attested with at least
+    four forms. Adjectives,
     adverbs and participles made with an ending of another word
     (`is_word` tells the words) stand in none."""
     if lemma in compounds.SHORT_PARTS:
@@ -238,9 +239,10 @@ def can_compound(lemma, flags, is_noun_headword, support, is_word=lambda w: Fals
         return False
     if compounds.made_by_ending(lemma, is_word):
         return False
-    # Short words make many chance compounds: they need more evidence.
+    # Short words make many chance compounds: they need to be known nouns
+    # and more evidence. A short web word is often a cut-off one (szá, ség).
     if len(lemma) <= 3:
-        return support >= 6
+        return is_noun_headword and support >= 6
     if is_noun_headword:
         return True
     return bool(flags) and support >= 4

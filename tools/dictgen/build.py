@@ -490,7 +490,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                                                noun_heads.__contains__)
         if w not in bound and w not in shape_only and not orphan and \
                 (w not in verb_entries or w in support) and inflected != "" and \
-                assign.can_compound(w, f, w in noun_heads, support.get(w, 0), nominal):
+                assign.can_compound(w, f, w in noun_heads or w in everyday_nouns or
+                                    (len(w) <= 3 and w in headwords),
+                                    support.get(w, 0), nominal):
             # A word shaped like an adjective starts compounds only when the
             # everyday vocabulary knows it as a noun (leves, kesztyű).
             last_only = inflected is not None or (

@@ -42,7 +42,7 @@ dupla
 # (fel, mell, köz): they stand in no compound.
 DIRECTION_WORDS = frozenset("felé fölé mellé közé elé mögé alá alája".split())
 
-# Short nouns that often stand in compounds. Two-letter parts make many
+# Short words that often stand in compounds. Two-letter parts make many
 # chance compounds, so only these have a place; the other short words of
 # two letters stand in none. Those that read like an ending take only the
 # place where that cannot happen: ős starts a word (őshaza, őskor; as a last
@@ -53,6 +53,9 @@ SHORT_PARTS = {
     "év": "Y", "ív": "Y", "ág": "Y", "fő": "Y", "tű": "Y", "fű": "Y",
     "öv": "Y",
     "ős": "_", "hó": "_", "lé": "=",
+    # Short parts that the headwords lack: had (hadsereg, hadvezér), web
+    # (weboldal), and -ság/-ség after a compound (dombság, mezőség).
+    "had": "Y", "web": "Y", "ság": "=", "ség": "=",
 }
 
 
