@@ -495,7 +495,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                                     support.get(w, 0), nominal):
             # A word shaped like an adjective starts compounds only when the
             # everyday vocabulary knows it as a noun (leves, kesztyű).
-            last_only = inflected is not None or (
+            # A word cut at a line end (napo, kérdé) only ends compounds:
+            # its forms are often those of the whole word (napot).
+            last_only = inflected is not None or compounds.cut_off(w, headwords.__contains__) or (
                 compounds.adjective_shaped(w) and w not in everyday_nouns)
             extra += compounds.place(w, compounds.is_adjective(
                 _families(registry, f), w, everyday_adjectives), last_only)

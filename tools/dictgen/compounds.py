@@ -59,6 +59,29 @@ SHORT_PARTS = {
 }
 
 
+# Case endings and suffixes that the headword list holds as entries of
+# their own: as compound parts they would let a misspelt ending pass
+# (bokanál, egyházaval, sokkszor).
+ENDING_WORDS = frozenset("""
+nak nek nál nél val vel ban ben ból ből ról ről hoz hez höz tól től
+ért ként szor szer ször tat tet
+""".split())
+
+
+def cut_off(word, is_headword):
+    """True for a word of the web text that is no headword but a headword
+    without its last letter or two (kérdé of kérdés, változa of
+    változat, ponto of pontos): a word cut at a line end, whose forms
+    are forms of the whole word cut the same way."""
+    if is_headword(word):
+        return False
+    return any(is_headword(word + x) for x in _TAILS)
+
+
+# The last letters that cut-off words lack most often.
+_TAILS = ("s", "t", "k", "z", "sz", "ny", "ly", "gy", "l", "n", "r")
+
+
 def _stems(word, ending):
     """The words `word` could be made of with `ending`: the rest, the rest
     with a lengthened last vowel (heti of hét, szépen of szép), and for

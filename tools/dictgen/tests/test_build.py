@@ -143,6 +143,7 @@ class AssignTest(unittest.TestCase):
                 ("kör", True, 2, False),     # short words need more evidence
                 ("kör", True, 9, True),
                 ("szá", False, 99, False),   # a cut-off word of the web
+                ("nál", True, 99, False),    # an ending listed as a headword
                 ("fa", True, 0, True),        # a two-letter compounding noun
                 ("ok", True, 99, False),      # looks like an ending
                 ("gyorsan", True, 9, False),  # adverb of gyors

@@ -36,6 +36,16 @@ class MadeByEndingTest(unittest.TestCase):
         self.assertFalse(compounds.nominal({"present", "past"}))  # gyűr
 
 
+class CutOffTest(unittest.TestCase):
+    def test_headword_without_its_last_letters(self):
+        heads = {"kérdés", "változat", "pontos", "nap", "busz"}.__contains__
+        for word, expected in [("kérdé", True), ("változa", True), ("ponto", True),
+                               ("nap", False),     # a headword itself
+                               ("buszmegálló", False), ("fájl", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.cut_off(word, heads))
+
+
 class PlaceTest(unittest.TestCase):
     def test_adjectives_and_adjective_shaped_words_end_compounds(self):
         for word, adjective, last_only, expected in [
