@@ -489,7 +489,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         inflected = compounds.inflection_place(w, inflections.roots(w), support.get(w, 0),
                                                noun_heads.__contains__)
         if w not in bound and w not in shape_only and not orphan and \
-                (w not in verb_entries or w in support) and inflected != "" and \
+                (w not in verb_entries or w in noun_heads or w in everyday_nouns or
+                 support.get(w, 0) >= MIN_VERB_NOUN_FORMS) and inflected != "" and \
                 assign.can_compound(w, f, w in noun_heads or w in everyday_nouns or
                                     (len(w) <= 3 and w in headwords),
                                     support.get(w, 0), nominal):
@@ -611,6 +612,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 not f.startswith(FORBIDDEN_FLAG) and no_particle.isdisjoint(f):
             entries[w] = f + flags.QUESTION_FLAG
     return entries, registry
+
+
+# A verb stands in compounds only as a noun spelt the same (fej, fal,
+# zár): a known noun, or one whose noun forms the web text shows often.
+# A verb stem with a few chance noun forms (lop, tölt) would let
+# misspellings pass (loporral as lop + orral).
+MIN_VERB_NOUN_FORMS = 15
 
 
 def _has_verb(stem, verb_entries):
