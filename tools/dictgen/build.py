@@ -488,7 +488,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             not _has_verb(w[:-2], verb_entries)
         inflected = compounds.inflection_place(w, inflections.roots(w), support.get(w, 0),
                                                noun_heads.__contains__)
-        if w not in bound and w not in shape_only and not orphan and \
+        # A headword that is also another word's alternating stem (kert)
+        # is a word of its own.
+        if (w not in bound or w in noun_heads) and w not in shape_only and not orphan and \
                 (w not in verb_entries or w in noun_heads or w in everyday_nouns or
                  support.get(w, 0) >= MIN_VERB_NOUN_FORMS) and inflected != "" and \
                 assign.can_compound(w, f, w in noun_heads or w in everyday_nouns or
