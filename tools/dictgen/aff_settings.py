@@ -34,6 +34,13 @@ REPLACEMENTS = [
     ("lj", "lly"), ("ccs", "tcs"), ("cc", "tc"), ("dsz", "c"),
     # Wrongly doubled or single common consonants at a suffix boundary.
     ("ttt", "tt"), ("lll", "ll"), ("sss", "ss"),
+    # Long i, u and o written short. The accent pair suggests these
+    # already; as rows they also keep a word typed without the accent from
+    # passing as a compound (kultura as kult + ura, lakcim as lak + cim,
+    # korház as kor + ház). Each row costs lookups at every compound
+    # split, so the rounded front vowels have none; a/á and e/é would also
+    # refuse correct compounds, since endings differ by them (-et, -ét).
+    ("i", "í"), ("u", "ú"), ("o", "ó"),
 ]
 
 COMPOUND_MIN = 2

@@ -10,6 +10,7 @@ the text contradicts (házok for házak) is not chosen.
 
 import collections
 
+import compounds
 import everyday_vocabulary as everyday
 import hungarian
 from flags import COMPOUND_FLAG, NOUN_FAMILIES, VERB_FAMILIES
@@ -180,13 +181,6 @@ class Assigner:
                 chosen.append(b[1])
         return "".join(chosen)
 
-# Endings of adverbs and adjectives. Adjectives stand in compounds far less
-# often than nouns, and two words wrongly written as one are mostly an
-# adjective or adverb and a noun: such words get no compound flag.
-_NOT_COMPOUNDING = ("an", "en", "ul", "ül", "talan", "telen", "tlan", "tlen",
-                    "i", "ú", "ű", "os", "es", "ös", "as", "tt", "ható", "hető")
-
-
 def _takes_bare_past(stem):
     """True when the stem may take the past in -t (várt, kért, hajolt)."""
     return stem.endswith(("l", "r", "n", "j", "ly", "ny"))
@@ -231,27 +225,25 @@ ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
     frozenset(everyday.FORMS)
 
 
-# Two-letter nouns that often stand in compounds (könyvtárfa, útvonal,
-# mérföldkő, hőmérséklet, tanév). Those that look like an ending or end
-# many words (ok, ól, ér, ár, ős) are left out: they would let misspelt
-# inflections pass as compounds (képok, fájlól, kiíratásárra, kezelőse).
-SHORT_COMPOUNDING_NOUNS = frozenset("fa tó út kő hő mű év ív ág fő".split())
-
-
-def can_compound(lemma, flags, is_noun_headword, support):
+def can_compound(lemma, flags, is_noun_headword, support, is_word=lambda w: False):
     """Nouns of three letters or more stand in compounds: headwords, and
-    words whose paradigm is attested with at least three forms."""
-    if lemma in SHORT_COMPOUNDING_NOUNS:
+    words of four letters or more whose paradigm is attested with at least
+    four forms. Adjectives,
+    adverbs and participles made with an ending of another word
+    (`is_word` tells the words) stand in none."""
+    if lemma in compounds.SHORT_PARTS:
         return True
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma or lemma.startswith("y"):
         return False  # no Hungarian word starts with y (yezés, a cut-off word)
-    if lemma in NON_COMPOUNDING_WORDS:
+    if lemma in NON_COMPOUNDING_WORDS or lemma in compounds.DIRECTION_WORDS or \
+            lemma in compounds.ENDING_WORDS:
         return False
-    if lemma.endswith(_NOT_COMPOUNDING):
+    if compounds.made_by_ending(lemma, is_word):
         return False
-    # Short words make many chance compounds: they need more evidence.
+    # Short words make many chance compounds: they need to be known nouns
+    # and more evidence. A short web word is often a cut-off one (szá, ség).
     if len(lemma) <= 3:
-        return support >= 6
+        return is_noun_headword and support >= 6
     if is_noun_headword:
         return True
     return bool(flags) and support >= 4

@@ -20,6 +20,7 @@ import analyser  # noqa: E402
 import assign  # noqa: E402
 from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
+import compounds  # noqa: E402
 import everyday_vocabulary as everyday  # noqa: E402
 import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
@@ -460,6 +461,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Verbal prefixes, the superlative and the compound flag.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     prefixed, superlative, numeral = prefix_support(an, evidence)
+    inflections = compounds.Inflections(registry, entries, FORBIDDEN_FLAG)
+    def nominal(x):
+        # Bound stems count: jólelkű is made of lelk-.
+        f = entries.get(x)
+        return f is not None and compounds.nominal(_families(registry, f))
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -481,10 +487,24 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # doubled syllable pass (szolgáltatatás).
         orphan = w.endswith(("ás", "és")) and len(w) <= 5 and w not in noun_heads and \
             not _has_verb(w[:-2], verb_entries)
-        if w not in bound and w not in shape_only and not orphan and \
-                (w not in verb_entries or w in support) and \
-                assign.can_compound(w, f, w in noun_heads, support.get(w, 0)):
-            extra += flags.COMPOUND_FLAG
+        inflected = compounds.inflection_place(w, inflections.roots(w), support.get(w, 0),
+                                               noun_heads.__contains__)
+        # A headword that is also another word's alternating stem (kert)
+        # is a word of its own.
+        if (w not in bound or w in noun_heads) and w not in shape_only and not orphan and \
+                (w not in verb_entries or w in noun_heads or w in everyday_nouns or
+                 support.get(w, 0) >= MIN_VERB_NOUN_FORMS) and inflected != "" and \
+                assign.can_compound(w, f, w in noun_heads or w in everyday_nouns or
+                                    (len(w) <= 3 and w in headwords),
+                                    support.get(w, 0), nominal):
+            # A word shaped like an adjective starts compounds only when the
+            # everyday vocabulary knows it as a noun (leves, kesztyű).
+            # A word cut at a line end (napo, kérdé) only ends compounds:
+            # its forms are often those of the whole word (napot).
+            last_only = inflected is not None or compounds.cut_off(w, headwords.__contains__) or (
+                compounds.adjective_shaped(w) and w not in everyday_nouns)
+            extra += compounds.place(w, compounds.is_adjective(
+                _families(registry, f), w, everyday_adjectives), last_only)
         entries[w] = f + extra
     # A noun made from a verb takes the verb's prefixes (letöltés,
     # felcímkézett, kitömörítő).
@@ -495,13 +515,16 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # as one part (see lexicalise_compounds).
     for w in sorted(entries):
         f = entries[w]
-        if flags.COMPOUND_FLAG not in f and w not in bound and w not in verb_entries \
-                and w == w.lower() and _splits_into_compounding(entries, w):
-            entries[w] = f + flags.COMPOUND_FLAG
+        if flags.COMPOUND_FLAG not in f and flags.COMPOUND_LAST_FLAG not in f and \
+                w not in bound and w not in verb_entries and w == w.lower() and \
+                not compounds.made_by_ending(w, nominal) and \
+                _splits_into_compounding(entries, w):
+            entries[w] = f + compounds.place(w, False, compounds.adjective_shaped(w))
     # The alternating stem of a compounding noun ends compounds (fájlnevet,
     # könyvtárvermet) but starts none.
     for stem in sorted(bound):
-        if flags.COMPOUND_FLAG in entries.get(alternates[stem], ""):
+        if not {flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG}.isdisjoint(
+                entries.get(alternates[stem], "")):
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
@@ -603,6 +626,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 not f.startswith(FORBIDDEN_FLAG) and no_particle.isdisjoint(f):
             entries[w] = f + flags.QUESTION_FLAG
     return entries, registry
+
+
+# A verb stands in compounds only as a noun spelt the same (fej, fal,
+# zár): a known noun, or one whose noun forms the web text shows often.
+# A verb stem with a few chance noun forms (lop, tölt) would let
+# misspellings pass (loporral as lop + orral).
+MIN_VERB_NOUN_FORMS = 15
 
 
 def _has_verb(stem, verb_entries):
@@ -856,16 +886,19 @@ def bound_accusative(registry, stem, f, attested):
     return ""
 
 
-def _compounding(entries, w):
+def _compounding(entries, w, place=flags.COMPOUND_FLAG):
     f = entries.get(w)
-    return f is not None and flags.COMPOUND_FLAG in f and not f.startswith(FORBIDDEN_FLAG)
+    return f is not None and place in f and not f.startswith(FORBIDDEN_FLAG)
 
 
 def _splits_into_compounding(entries, w):
     """The last part of the first split of `w` into two compounding words,
-    or None."""
+    or None. An adjective that only ends compounds starts the attested
+    ones too (rövidhullám)."""
     for i in range(2, len(w) - 1):
-        if _compounding(entries, w[:i]) and _compounding(entries, w[i:]):
+        if (_compounding(entries, w[:i]) or
+                _compounding(entries, w[:i], flags.COMPOUND_LAST_FLAG)) and \
+                _compounding(entries, w[i:]):
             return w[i:]
     return None
 

@@ -143,16 +143,19 @@ class AssignTest(unittest.TestCase):
                 ("fájl", False, 2, False),
                 ("kör", True, 2, False),     # short words need more evidence
                 ("kör", True, 9, True),
+                ("szá", False, 99, False),   # a cut-off word of the web
+                ("nál", True, 99, False),    # an ending listed as a headword
                 ("fa", True, 0, True),        # a two-letter compounding noun
                 ("ok", True, 99, False),      # looks like an ending
-                ("gyorsan", True, 9, False),  # adverb
-                ("üres", True, 9, False),     # adjective
+                ("gyorsan", True, 9, False),  # adverb of gyors
+                ("üres", True, 9, False),     # adjective of űr
+                ("leves", True, 9, True),     # no word *lev
                 ("Budapest", True, 9, False),
                 ("e-mail", True, 9, False),
                 ("vagy", True, 99, False)]:  # function word
             with self.subTest(lemma=lemma, support=support):
                 self.assertEqual(expected, assign.can_compound(
-                    lemma, "A", headword, support))
+                    lemma, "A", headword, support, {"gyors", "űr"}.__contains__))
 
 
 class LexicalisedCompoundTest(unittest.TestCase):

@@ -1,0 +1,86 @@
+"""Which words stand in compounds and in which place: derived adjectives
+and adverbs, inflected forms and the place of adjectives."""
+
+import os
+import sys
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import compounds  # noqa: E402
+
+# Nouns and adjectives that the cases below may be made of.
+WORDS = {"méret", "nap", "város", "magyar", "szép", "hét", "hossz", "betű", "revízió",
+         "űr", "kocs"}
+
+
+class MadeByEndingTest(unittest.TestCase):
+    def test_derived_words_are_told_from_plain_ones(self):
+        for word, expected in [
+                ("napi", True), ("városi", True), ("magyarul", True),
+                ("szépen", True), ("heti", True),      # hét lengthened
+                ("hosszú", True), ("revíziójú", True), ("betűs", True),
+                ("kisméretű", True),                   # kis méret
+                ("kesztyű", False),
+                ("üres", True), ("olvasott", True),    # -tt always derives
+                ("kocsi", True),                       # made of a listed kocs
+                ("gyűrű", False),                      # gyűr is no noun
+                ("leves", False), ("fül", False), ("szappan", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.made_by_ending(word, WORDS.__contains__))
+
+    def test_only_nominal_entries_count_as_words(self):
+        self.assertTrue(compounds.nominal({"case", "present"}))  # les, fagy
+        self.assertTrue(compounds.nominal(set()))                # listed as is
+        self.assertFalse(compounds.nominal({"present", "past"}))  # gyűr
+
+
+class CutOffTest(unittest.TestCase):
+    def test_headword_without_its_last_letters(self):
+        heads = {"kérdés", "változat", "pontos", "nap", "busz"}.__contains__
+        for word, expected in [("kérdé", True), ("változa", True), ("ponto", True),
+                               ("nap", False),     # a headword itself
+                               ("buszmegálló", False), ("fájl", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.cut_off(word, heads))
+
+
+class PlaceTest(unittest.TestCase):
+    def test_adjectives_and_adjective_shaped_words_end_compounds(self):
+        for word, adjective, last_only, expected in [
+                ("busz", False, False, "Y"), ("rövid", True, False, "="),
+                ("nagy", True, False, "Y"), ("nagy", True, True, "Y"),
+                ("sűrű", False, True, "="),
+                ("ős", False, False, "_"), ("lé", False, False, "="),
+                ("fa", False, True, "Y")]:
+            with self.subTest(word=word, last_only=last_only):
+                self.assertEqual(expected, compounds.place(word, adjective, last_only))
+
+    def test_adjective_shape(self):
+        for word, expected in [("feladati", True), ("ismeretlen", True), ("kocsi", True),
+                               ("hentes", False), ("betű", False), ("paprika", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.adjective_shaped(word))
+
+
+class InflectionPlaceTest(unittest.TestCase):
+    def test_case_forms_and_comparatives(self):
+        nouns = {"idő", "köz", "nagy", "rész", "ház"}.__contains__
+        for word, roots, own_forms, expected in [
+                ("időben", [("idő", "case", "ben")], 0, ""),
+                ("nagyobb", [("nagy", "comp", "obb")], 50, ""),
+                # A case form with a paradigm of its own only ends compounds.
+                ("részben", [("rész", "case", "ben")], 9, "="),
+                # Endings of the case block that make new words.
+                ("házi", [("ház", "case", "i")], 0, None),
+                # Roots that are no nouns, or too short, do not count.
+                ("ebben", [("eb", "case", "ben")], 0, None),
+                ("futva", [("fut", "case", "va")], 0, None)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected,
+                                 compounds.inflection_place(word, roots, own_forms, nouns))
+
+
+if __name__ == "__main__":
+    unittest.main()
