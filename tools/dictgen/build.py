@@ -540,6 +540,10 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     rest = sorted(set(rest))
     rest_set = set(rest)
     derived_forms = {w for w in cleaned if w not in rest_set} | set(entries)
+    # The hand-written function words and irregular forms are known to be
+    # right, so a web form one slip away from them is that slip (mindíg,
+    # melett), though they are listed words that no lemma derives.
+    derived_forms |= set(everyday_words()) | _POSTPOSITIONS | irregular.IRREGULAR_FORMS
     # Unaccented copies of listed or derived words (iranyithato next to the
     # derived irányítható).
     poor = accent_poor(rest_set | derived_forms, protected) & rest_set

@@ -2,13 +2,16 @@
 too rarely or lose to the slip filters (ezer looks like a slip of ezre, hadd
 of had, elől of elöl): numerals, pronouns, particles, postpositions,
 adverbs, and everyday nouns, adjectives and verbs of news, sport, cooking,
-health and culture.
+health and culture. The words of each field that the lists below lack are
+in the modules of the package vocabulary.
 
 Written from knowledge of the language. The build gives nouns and
 adjectives the regular paradigm of their shape, verbs the regular
 conjugation with the verbal prefixes; the other words and the listed forms
 stand as they are.
 """
+
+import vocabulary
 
 # Nouns: the regular noun paradigm of their shape; they stand in compounds.
 NOUNS = """
@@ -107,7 +110,7 @@ nyaralás utazás bőrönd útlevél
 posztolás bejegyzés hozzászólás közösségi internet okostelefon mobil
 telefon tablet laptop számítógép alkalmazás honlap
 tanfelügyelő tanfelügyelőség őshaza gumikesztyű kesztyű
-""".split()
+""".split() + vocabulary.NOUNS
 
 # Adjectives: case endings, plural and accusative with the linking vowel
 # of an adjective, the -n adverb, the comparative and -ság/-ség.
@@ -124,7 +127,7 @@ hiteles pontos biztos bizonytalan lehetséges valószínű fontos érdekes
 unalmas szép csúnya tiszta piszkos kellemes kellemetlen hasznos
 veszélyes biztonságos sikeres sikertelen hivatalos országos helyi
 nemzetközi hazai külföldi belföldi
-""".split()
+""".split() + vocabulary.ADJECTIVES
 
 # Verbs: the regular conjugation of their shape, with the verbal prefixes.
 VERBS = """
@@ -136,11 +139,11 @@ narrál posztol lájkol kommentel megoszt szavaz választ tüntet nyilatkozik
 gratulál ünnepel nyer veszít győz kikap dönt nevel nevelget döntöget
 tanul tanít olvas ír számol rajzol fest énekel táncol játszik nevet sír
 mosolyog beszélget telefonál utazik kirándul nyaral túrázik kerékpározik
-vásárol fizet spórol dolgozik pihen alszik ébred kel reggelizik ebédel
+vásárol fizet spórol dolgozik pihen ébred kel reggelizik ebédel
 vacsorázik takarít mos vasal mosogat főzöget kertészkedik ültet öntöz
 gyomlál kapál ás metsz szüretel arat vet
 gyógyul gyógyít kezel vizsgál operál oltat fertőtlenít fertőz köhög tüsszent
-""".split()
+""".split() + vocabulary.VERBS
 
 # Words without endings: particles, conjunctions, adverbs, interjections.
 WORDS = """
@@ -170,7 +173,7 @@ mindenhova mindenhová honnan ahonnan valahonnan sehonnan mindenhonnan
 hol ahol merre amerre meddig ameddig mikor amikor miért amiért hogyan
 ahogyan ahogy innen onnan ide oda ugye
 vedd vidd tedd hidd edd idd vegyük vigyük tegyük higgyük
-""".split()
+""".split() + vocabulary.WORDS
 
 # Numerals, pronouns and postpositions with their endings, written out:
 # their forms are irregular (ezer: ezret, ezrek; én: engem; mögött:

@@ -1,0 +1,11 @@
+"""Culture: film, music, theatre, literature, visual arts and museums."""
+
+NOUNS = """
+mozibemutató novellista novelláskötet sikerkönyv színművésznő performansz
+hiphop rapper fotós fotográfus expresszionizmus avantgárd
+neoavantgárd dokumentumfilmes kurátor csellóművész artmozi
+"""
+
+ADJECTIVES = """
+szimfonikus
+"""

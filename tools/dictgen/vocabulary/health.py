@@ -1,0 +1,21 @@
+"""Health and medicine: specialists and their fields, conditions, tests and
+treatments."""
+
+NOUNS = """
+fizioterapeuta fizioterápia pszichoterapeuta terapeuta gézlap inzulin
+inzulinrezisztencia mammográfia urológia urológus ortopédus
+traumatológus endokrinológus gasztroenterológus gasztroenterológia
+pulmonológus tüdőgyógyász allergológus allergológia immunológus
+hematológus hematológia nefrológus nefrológia addiktológus addiktológia
+szakpszichológus dietetikus homeopátia fürdőkúra probiotikum trombózis
+laktózérzékenység gluténérzékenység fáradékonyság fülfájás oltópont
+pollenallergia érkatasztrófa vércukorszint várandósság nőgyógyászat
+"""
+
+ADJECTIVES = """
+fájdalommentes tünetmentes vényköteles
+"""
+
+VERBS = """
+gyógytornázik
+"""
