@@ -240,6 +240,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     headwords = dict(headwords)
     everyday_nouns, everyday_adjectives, everyday_verbs = everyday_lemmas()
     everyday_set = everyday_nouns | everyday_adjectives | everyday_verbs | set(everyday_words())
+
+    def everyday_kind(w):
+        """True for a listed adjective, False for a listed noun (óvodás,
+        lábas: óvodások, lábast), None for others: their ending decides."""
+        if w in everyday_adjectives:
+            return True
+        return False if w in everyday_nouns else None
     for w in sorted(everyday_nouns | everyday_adjectives):
         headwords.setdefault(w, False)
     for w in sorted(everyday_verbs):
@@ -400,7 +407,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 "-" not in w and not clean.looks_foreign(w) and w not in foreign_words:
             # A headword that the web text shows in its base form only
             # takes the regular paradigm of its shape.
-            f = regular.nominal_flags(registry, w, True if w in everyday_adjectives else None)
+            f = regular.nominal_flags(registry, w, everyday_kind(w))
             if w not in everyday_nouns:
                 shape_only.add(w)
         if not f:
@@ -520,8 +527,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             continue
         if (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
                 w in noun_heads) and \
-                _fill_regular_families(registry, entries, w,
-                                       True if w in everyday_adjectives else None):
+                _fill_regular_families(registry, entries, w, everyday_kind(w)):
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
 

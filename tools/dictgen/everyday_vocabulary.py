@@ -21,7 +21,7 @@ pszichológus pszichiáter gyermekorvos háziorvos fogorvos szemész bőrgyógy�
 nőgyógyász sebész aneszteziológus radiológus belgyógyász reumatológus
 diabétesz cukorbetegség vérnyomás koleszterin infarktus stroke agyvérzés
 allergia asztma migrén depresszió szorongás álmatlanság elhízás
-vitamin ásványi antibiotikum fájdalomcsillapító lázcsillapító
+vitamin antibiotikum fájdalomcsillapító lázcsillapító
 gyulladáscsökkentő vérhígító tabletta kapszula kenőcs szirup injekció
 védőoltás oltóanyag oltás vakcina járvány világjárvány fertőzés kórokozó
 baktérium vírus koronavírus influenza megfázás nátha köhögés torokfájás
@@ -53,7 +53,7 @@ gombóc galuska nokedli tészta metélt csiga leves gulyás pörkölt paprikás
 főzelék köret mártás szósz fasírt rántott sült pecsenye halászlé
 húsleves gyümölcsleves krémleves fagylalt fagyi csokoládé kakaó kávé tea
 bor sör pálinka fröccs üdítő ásványvíz szörp limonádé
-fazék lábas serpenyő tepsi sütő tűzhely mikrohullámú hűtő hűtőszekrény
+fazék lábas serpenyő tepsi sütő tűzhely hűtő hűtőszekrény
 fagyasztó turmixgép robotgép habverő fakanál merőkanál szűrő szita
 reszelő hámozó vágódeszka tál tányér pohár bögre csésze kancsó evőkanál
 teáskanál kávéskanál késhegy csipet marék gerezd szelet kocka karika
@@ -107,7 +107,7 @@ bútor asztal szék kanapé fotel ágy szekrény polc lámpa szőnyeg függöny
 turista turizmus szálloda szállás panzió kemping strand uszoda fürdő
 kirándulás túra kilátó látnivaló nevezetesség útikönyv idegenvezető
 nyaralás utazás bőrönd útlevél
-posztolás bejegyzés hozzászólás közösségi internet okostelefon mobil
+posztolás bejegyzés hozzászólás internet okostelefon mobil
 telefon tablet laptop számítógép alkalmazás honlap
 tanfelügyelő tanfelügyelőség őshaza gumikesztyű kesztyű
 """.split() + vocabulary.NOUNS
@@ -126,7 +126,7 @@ drága olcsó gazdag szegény fiatal idős öreg régi modern korszerű
 hiteles pontos biztos bizonytalan lehetséges valószínű fontos érdekes
 unalmas szép csúnya tiszta piszkos kellemes kellemetlen hasznos
 veszélyes biztonságos sikeres sikertelen hivatalos országos helyi
-nemzetközi hazai külföldi belföldi
+nemzetközi hazai külföldi belföldi ásványi mikrohullámú közösségi
 """.split() + vocabulary.ADJECTIVES
 
 # Verbs: the regular conjugation of their shape, with the verbal prefixes.
@@ -236,7 +236,7 @@ mindegyiket mindkettő mindkettőt mindkét egyik másik egyiket másikat
 melyik melyiket amelyik amelyiket
 ilyen olyan ilyet olyat ilyenkor olyankor ekkor akkor ekkora akkora
 mekkora amekkora ennyi annyi mennyi amennyi ennyit annyit mennyit
-""".split()
+""".split() + vocabulary.FORMS
 
 # Postpositions and the forms that Hungarian writes apart from the word
 # before them (vér szerinti, más néven, hosszú távú, személy szerint): a

@@ -2,10 +2,10 @@
 families."""
 
 NOUNS = """
-ingatlanhasználó szelektív óvodás iskolás kisiskolás
+ingatlanhasználó óvodás iskolás kisiskolás
 középiskolás főiskolás
 """
 
 ADJECTIVES = """
-díjköteles díjmentes nagycsaládos egyszülős óvodáskorú iskoláskorú
+szelektív díjköteles díjmentes nagycsaládos egyszülős óvodáskorú iskoláskorú
 """

@@ -1,9 +1,9 @@
 """News: politics, economy, law and crime, weather and transport."""
 
 NOUNS = """
-rezsicsökkentés vonatpótló árhullám villamosjárat motoros uniós
+rezsicsökkentés vonatpótló árhullám villamosjárat motoros
 """
 
 ADJECTIVES = """
-ónos napsütéses csapadékos életveszélyes
+uniós ónos napsütéses csapadékos életveszélyes
 """
