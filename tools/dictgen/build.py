@@ -525,9 +525,15 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
                 w in foreign_words:
             continue
-        if (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
-                w in noun_heads) and \
-                _fill_regular_families(registry, entries, w, everyday_kind(w)):
+        if not (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
+                w in noun_heads):
+            continue
+        kind = everyday_kind(w)
+        if kind is False:
+            extra = _fill_families(registry, entries, w, regular.noun_flags(registry, w))
+        else:
+            extra = _fill_regular_families(registry, entries, w, kind)
+        if extra:
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
 
@@ -896,9 +902,15 @@ def _fill_regular_families(registry, entries, word, adjective=False):
     """Adds the regular noun (or adjective: None decides by the ending)
     variant of every family that the word's flags lack; returns the flags
     added."""
-    have = _families(registry, entries.get(word, ""))
     f = regular_noun_flags(registry, word) if adjective is False else \
         regular.nominal_flags(registry, word, adjective)
+    return _fill_families(registry, entries, word, f)
+
+
+def _fill_families(registry, entries, word, f):
+    """Adds the flags of `f` whose family the word's flags lack; returns
+    them."""
+    have = _families(registry, entries.get(word, ""))
     extra = "".join(x for x in f if registry.variant_of[x].family not in have)
     _add_flags(entries, word, extra)
     return extra

@@ -4,6 +4,8 @@ NOUNS = """
 mozibemutató novellista novelláskötet sikerkönyv színművésznő performansz
 hiphop rapper fotós fotográfus expresszionizmus avantgárd
 neoavantgárd dokumentumfilmes kurátor csellóművész artmozi
+memoár
+xilofon tangram didzseridu kerekasztal pódiumbeszélgetés troll
 """
 
 ADJECTIVES = """

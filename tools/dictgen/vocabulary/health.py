@@ -10,12 +10,16 @@ hematológus hematológia nefrológus nefrológia addiktológus addiktológia
 szakpszichológus dietetikus homeopátia fürdőkúra probiotikum trombózis
 laktózérzékenység gluténérzékenység fáradékonyság fülfájás oltópont
 pollenallergia érkatasztrófa vércukorszint várandósság nőgyógyászat
+apnoé prosztatarák vashiány ülőmunka
+inhalátor opiát injekcióstű rovarölő
 """
 
 ADJECTIVES = """
 fájdalommentes tünetmentes vényköteles
+receptköteles
 """
 
 VERBS = """
 gyógytornázik
+tüsszög
 """

@@ -4,14 +4,21 @@ colloquial words."""
 NOUNS = """
 dédnagymama dédnagyapa dédunoka garzon szeplő szárítógép muter ofő
 gardrób uzsonnásdoboz cipősszekrény
+bevásárlólista tusfürdő ágyneműhuzat plüssmaci legó
+ventilátor rezsó kaniszter szigszalag plexi babzsák bőrkesztyű
+füldugó gyapjúsál pikniktakaró villanyvezeték pellet tanszer webshop
+hipermarket ingatlanos ingatlanközvetítő ingatlaniroda négyzetméterár
 """
 
 ADJECTIVES = """
 spéci
+zsúpfedeles gyorséttermi
 """
 
 VERBS = """
 féltékenykedik trappol tápászkodik
+betlehemezik fényképezkedik unokázik
+rezdül
 """
 
 # Interjections and colloquial greetings.

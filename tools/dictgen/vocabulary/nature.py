@@ -2,6 +2,8 @@
 
 NOUNS = """
 várispán csalogány gyertyán teknős kőzetlemez
+ősmaradvány
+obszidián magma tanúhegy
 """
 
 ADJECTIVES = """

@@ -2,8 +2,13 @@
 
 NOUNS = """
 rezsicsökkentés vonatpótló árhullám villamosjárat motoros
+árstop utastájékoztatás kamikáze
 """
 
 ADJECTIVES = """
 uniós ónos napsütéses csapadékos életveszélyes
+"""
+
+VERBS = """
+olcsóbbodik áraz
 """

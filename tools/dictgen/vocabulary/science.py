@@ -7,6 +7,7 @@ applikáció app drón hatótáv kibertámadás okosotthon okosóra robotika szm
 vlogger vlog komment lájk logó napkollektor hőszivattyú házhozszállítás
 leárazás feliratkozó fesztiválozó marketinges fitnesz aerobik járólap
 vírusirtó videokonferencia okoseszköz
+elektromotor higrométer
 """
 
 ADJECTIVES = """
@@ -15,4 +16,5 @@ cuki trendi túlárazott
 
 VERBS = """
 guglizik szelfizik bicajozik blogol vlogol
+streamel
 """

@@ -8,6 +8,7 @@ aranyérmes ezüstérmes bronzérmes kommentátor játékoskeret erőnlét
 világkupa légiós triatlon triatlonista biatlon öttusa öttusázó
 focilabda kapuskesztyű csapatmez mezszám strandfoci lovastúra
 lovasbemutató horgász
+dzsúdó aikido beállós vegyesúszás úszóválogatott
 """
 
 VERBS = """

@@ -3,6 +3,8 @@
 NOUNS = """
 üdülőváros kilátópont turistatérkép apartman hostel szuvenír recepciós
 villamosvezető taxisofőr borkészítés borkóstoló borkóstolás pincészet
+idegenvezetés kulcsosház szabadstrand városnézés
+fürdőkomplexum nyugdíjasklub
 """
 
 # csekkol takes be- and ki- through the verbal prefixes.
