@@ -589,6 +589,15 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 not entries[w].startswith(FORBIDDEN_FLAG) and \
                 joined_function_word(an, w, w in headwords):
             del entries[w]
+    slipped = function_word_slips(entries, protected,
+                                  analyser.Analyser(rules, entries, FORBIDDEN_FLAG))
+    for w in slipped:
+        del entries[w]
+    for w in everyday.WORDS:
+        if w in slipped:
+            entries[w] = ""
+    log("lemmas dropped as slips of function words: %d (%s)" % (
+        len(slipped), " ".join(slipped)))
     log("attested compounds taken as one part: %d" % len(
         lexicalise_compounds(entries, kept)))
     foreign_entries(registry, entries, log)
@@ -699,6 +708,52 @@ def joined_function_word(an, w, headword=False):
         if w.startswith(first) and len(rest) >= 2 and an.derives(rest):
             return True
     return False
+
+
+def _squashed(word):
+    """The word with j for ly and every doubled consonant made single
+    (mellett: melet, helyett: hejet, lennie: lenie)."""
+    w = word.replace("lly", "j").replace("ly", "j")
+    for d in ("ccs", "ssz", "zzs", "ggy", "nny", "tty", "ddz"):
+        w = w.replace(d, d[1:])
+    return re.sub(r"([bcdfghjklmnpqrstvwxz])\1", r"\1", w)
+
+
+def function_word_slips(entries, protected, an):
+    """The lemmas that the web text gave flags but that are a hand-written
+    function word, postposition or irregular form with a consonant doubled
+    or made single, or with j for ly (melett, hejett): no lemma of that
+    shape is a word of its own. Headwords, trusted words and words of three
+    letters (had next to hadd) stay; a dropped lemma that is a form of
+    another lemma (hatott of hat) is still accepted as that form. Stems of
+    three letters or fewer that the web text made of such a slip (mel of
+    melett, hej of hejett, oj of ojan) go too, unless they derive one of the
+    hand-written words (ten of tenni)."""
+    known = set(everyday_words()) | _POSTPOSITIONS | irregular.IRREGULAR_FORMS
+
+    def droppable(w, words=frozenset()):
+        return w in entries and w not in known - words and \
+            (w not in protected or w in words) and \
+            entries[w] and not entries[w].startswith(FORBIDDEN_FLAG)
+
+    # A short stem that is also a listed particle (hej) loses its flags
+    # and stays as a word.
+    particles = frozenset(everyday.WORDS)
+
+    serving = set()
+    for w in known:
+        serving.update(an.roots(w) - {w})
+    out = set()
+    for r in known:
+        for w in clean.near_spellings(r):
+            if w in known or _squashed(w) != _squashed(r):
+                continue
+            if len(w) >= 4 and droppable(w):
+                out.add(w)
+            out.update(s for s in an.roots(w)
+                       if len(s) <= 3 and s != w and s not in serving and
+                       droppable(s, particles))
+    return sorted(out)
 
 
 def _suffix_index(rules):

@@ -23,5 +23,5 @@ rezdül
 
 # Interjections and colloquial greetings.
 WORDS = """
-hopp kösz köszi ahá hétvégente
+hopp kösz köszi ahá hétvégente hej
 """
