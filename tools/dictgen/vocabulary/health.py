@@ -12,6 +12,10 @@ laktózérzékenység gluténérzékenység fáradékonyság fülfájás oltópo
 pollenallergia érkatasztrófa vércukorszint várandósság nőgyógyászat
 apnoé prosztatarák vashiány ülőmunka
 inhalátor opiát injekcióstű rovarölő
+aneszteziológia anesztézia aritmia dermatológia dermatológus diabetológia
+diabetológus endémia epidémia pandémia fitoterápia fülészet hipotónia
+immunizáció vakcináció kontaktkutatás logopédia neonatológia reumatológia
+tachikardia természetgyógyász
 """
 
 ADJECTIVES = """

@@ -8,10 +8,12 @@ vlogger vlog komment lájk logó napkollektor hőszivattyú házhozszállítás
 leárazás feliratkozó fesztiválozó marketinges fitnesz aerobik járólap
 vírusirtó videokonferencia okoseszköz
 elektromotor higrométer
+automatizáció digitalizáció elektromobilitás
 """
 
 ADJECTIVES = """
 cuki trendi túlárazott
+karbonsemleges
 """
 
 VERBS = """
