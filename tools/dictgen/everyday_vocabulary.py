@@ -171,7 +171,7 @@ mégpedig mégse mégsem mégis egyszersmind
 hova hová ahova ahová sehova sehová valahova valahová bárhova bárhová
 mindenhova mindenhová honnan ahonnan valahonnan sehonnan mindenhonnan
 hol ahol merre amerre meddig ameddig mikor amikor miért amiért hogyan
-ahogyan ahogy innen onnan ide oda ugye
+ahogyan ahogy innen onnan ide oda ugye bárhány ugyaninnen
 vedd vidd tedd hidd edd idd vegyük vigyük tegyük higgyük
 """.split() + vocabulary.WORDS
 

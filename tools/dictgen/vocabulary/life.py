@@ -8,6 +8,8 @@ bevásárlólista tusfürdő ágyneműhuzat plüssmaci legó
 ventilátor rezsó kaniszter szigszalag plexi babzsák bőrkesztyű
 füldugó gyapjúsál pikniktakaró villanyvezeték pellet tanszer webshop
 hipermarket ingatlanos ingatlanközvetítő ingatlaniroda négyzetméterár
+cirkó cumisüveg dédszülő hűtőmágnes keresztfiú macskaalom okostévé
+szudoku társasházkezelő
 """
 
 ADJECTIVES = """
@@ -19,6 +21,7 @@ VERBS = """
 féltékenykedik trappol tápászkodik
 betlehemezik fényképezkedik unokázik
 rezdül
+laminál
 """
 
 # Interjections and colloquial greetings.
