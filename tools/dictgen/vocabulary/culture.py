@@ -10,4 +10,5 @@ xilofon tangram didzseridu kerekasztal pódiumbeszélgetés troll
 
 ADJECTIVES = """
 szimfonikus
+tradicionális melankolikus
 """

@@ -9,3 +9,7 @@ középiskolás főiskolás
 ADJECTIVES = """
 szelektív díjköteles díjmentes nagycsaládos egyszülős óvodáskorú iskoláskorú
 """
+
+VERBS = """
+akadálymentesít
+"""
