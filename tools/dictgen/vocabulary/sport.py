@@ -9,6 +9,8 @@ világkupa légiós triatlon triatlonista biatlon öttusa öttusázó
 focilabda kapuskesztyű csapatmez mezszám strandfoci lovastúra
 lovasbemutató horgász
 dzsúdó aikido beállós vegyesúszás úszóválogatott
+asszisztencia asztaliteniszező biatlonista boxkiállás lesállás pontkülönbség
+tabellavezető üldözőboly
 """
 
 VERBS = """
