@@ -3,6 +3,7 @@
 NOUNS = """
 rezsicsökkentés vonatpótló árhullám villamosjárat motoros
 árstop utastájékoztatás kamikáze
+autokrácia oligarcha revalváció stagfláció
 """
 
 ADJECTIVES = """
