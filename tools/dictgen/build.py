@@ -242,6 +242,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     headwords = dict(headwords)
     everyday_nouns, everyday_adjectives, everyday_verbs = everyday_lemmas()
     everyday_set = everyday_nouns | everyday_adjectives | everyday_verbs | set(everyday_words())
+
+    def everyday_kind(w):
+        """True for a listed adjective, False for a listed noun (óvodás,
+        lábas: óvodások, lábast), None for others: their ending decides."""
+        if w in everyday_adjectives:
+            return True
+        return False if w in everyday_nouns else None
     for w in sorted(everyday_nouns | everyday_adjectives):
         headwords.setdefault(w, False)
     for w in sorted(everyday_verbs):
@@ -402,7 +409,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 "-" not in w and not clean.looks_foreign(w) and w not in foreign_words:
             # A headword that the web text shows in its base form only
             # takes the regular paradigm of its shape.
-            f = regular.nominal_flags(registry, w, True if w in everyday_adjectives else None)
+            f = regular.nominal_flags(registry, w, everyday_kind(w))
             if w not in everyday_nouns:
                 shape_only.add(w)
         if not f:
@@ -542,10 +549,15 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
                 w in foreign_words:
             continue
-        if (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
-                w in noun_heads) and \
-                _fill_regular_families(registry, entries, w,
-                                       True if w in everyday_adjectives else None):
+        if not (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
+                w in noun_heads):
+            continue
+        kind = everyday_kind(w)
+        if kind is False:
+            extra = _fill_families(registry, entries, w, regular.noun_flags(registry, w))
+        else:
+            extra = _fill_regular_families(registry, entries, w, kind)
+        if extra:
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
 
@@ -565,6 +577,10 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     rest = sorted(set(rest))
     rest_set = set(rest)
     derived_forms = {w for w in cleaned if w not in rest_set} | set(entries)
+    # The hand-written function words and irregular forms are known to be
+    # right, so a web form one slip away from them is that slip (mindíg,
+    # melett), though they are listed words that no lemma derives.
+    derived_forms |= set(everyday_words()) | _POSTPOSITIONS | irregular.IRREGULAR_FORMS
     # Unaccented copies of listed or derived words (iranyithato next to the
     # derived irányítható).
     poor = accent_poor(rest_set | derived_forms, protected) & rest_set
@@ -606,6 +622,15 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 not entries[w].startswith(FORBIDDEN_FLAG) and \
                 joined_function_word(an, w, w in headwords):
             del entries[w]
+    slipped = function_word_slips(entries, protected,
+                                  analyser.Analyser(rules, entries, FORBIDDEN_FLAG))
+    for w in slipped:
+        del entries[w]
+    for w in everyday.WORDS:
+        if w in slipped:
+            entries[w] = ""
+    log("lemmas dropped as slips of function words: %d (%s)" % (
+        len(slipped), " ".join(slipped)))
     log("attested compounds taken as one part: %d" % len(
         lexicalise_compounds(entries, kept)))
     foreign_entries(registry, entries, log)
@@ -725,6 +750,52 @@ def joined_function_word(an, w, headword=False):
         if w.startswith(first) and len(rest) >= 2 and an.derives(rest):
             return True
     return False
+
+
+def _squashed(word):
+    """The word with j for ly and every doubled consonant made single
+    (mellett: melet, helyett: hejet, lennie: lenie)."""
+    w = word.replace("lly", "j").replace("ly", "j")
+    for d in ("ccs", "ssz", "zzs", "ggy", "nny", "tty", "ddz"):
+        w = w.replace(d, d[1:])
+    return re.sub(r"([bcdfghjklmnpqrstvwxz])\1", r"\1", w)
+
+
+def function_word_slips(entries, protected, an):
+    """The lemmas that the web text gave flags but that are a hand-written
+    function word, postposition or irregular form with a consonant doubled
+    or made single, or with j for ly (melett, hejett): no lemma of that
+    shape is a word of its own. Headwords, trusted words and words of three
+    letters (had next to hadd) stay; a dropped lemma that is a form of
+    another lemma (hatott of hat) is still accepted as that form. Stems of
+    three letters or fewer that the web text made of such a slip (mel of
+    melett, hej of hejett, oj of ojan) go too, unless they derive one of the
+    hand-written words (ten of tenni)."""
+    known = set(everyday_words()) | _POSTPOSITIONS | irregular.IRREGULAR_FORMS
+
+    def droppable(w, words=frozenset()):
+        return w in entries and w not in known - words and \
+            (w not in protected or w in words) and \
+            entries[w] and not entries[w].startswith(FORBIDDEN_FLAG)
+
+    # A short stem that is also a listed particle (hej) loses its flags
+    # and stays as a word.
+    particles = frozenset(everyday.WORDS)
+
+    serving = set()
+    for w in known:
+        serving.update(an.roots(w) - {w})
+    out = set()
+    for r in known:
+        for w in clean.near_spellings(r):
+            if w in known or _squashed(w) != _squashed(r):
+                continue
+            if len(w) >= 4 and droppable(w):
+                out.add(w)
+            out.update(s for s in an.roots(w)
+                       if len(s) <= 3 and s != w and s not in serving and
+                       droppable(s, particles))
+    return sorted(out)
 
 
 def _suffix_index(rules):
@@ -962,9 +1033,15 @@ def _fill_regular_families(registry, entries, word, adjective=False):
     """Adds the regular noun (or adjective: None decides by the ending)
     variant of every family that the word's flags lack; returns the flags
     added."""
-    have = _families(registry, entries.get(word, ""))
     f = regular_noun_flags(registry, word) if adjective is False else \
         regular.nominal_flags(registry, word, adjective)
+    return _fill_families(registry, entries, word, f)
+
+
+def _fill_families(registry, entries, word, f):
+    """Adds the flags of `f` whose family the word's flags lack; returns
+    them."""
+    have = _families(registry, entries.get(word, ""))
     extra = "".join(x for x in f if registry.variant_of[x].family not in have)
     _add_flags(entries, word, extra)
     return extra

@@ -2,13 +2,16 @@
 too rarely or lose to the slip filters (ezer looks like a slip of ezre, hadd
 of had, elől of elöl): numerals, pronouns, particles, postpositions,
 adverbs, and everyday nouns, adjectives and verbs of news, sport, cooking,
-health and culture.
+health and culture. The words of each field that the lists below lack are
+in the modules of the package vocabulary.
 
 Written from knowledge of the language. The build gives nouns and
 adjectives the regular paradigm of their shape, verbs the regular
 conjugation with the verbal prefixes; the other words and the listed forms
 stand as they are.
 """
+
+import vocabulary
 
 # Nouns: the regular noun paradigm of their shape; they stand in compounds.
 NOUNS = """
@@ -18,7 +21,7 @@ pszichológus pszichiáter gyermekorvos háziorvos fogorvos szemész bőrgyógy�
 nőgyógyász sebész aneszteziológus radiológus belgyógyász reumatológus
 diabétesz cukorbetegség vérnyomás koleszterin infarktus stroke agyvérzés
 allergia asztma migrén depresszió szorongás álmatlanság elhízás
-vitamin ásványi antibiotikum fájdalomcsillapító lázcsillapító
+vitamin antibiotikum fájdalomcsillapító lázcsillapító
 gyulladáscsökkentő vérhígító tabletta kapszula kenőcs szirup injekció
 védőoltás oltóanyag oltás vakcina járvány világjárvány fertőzés kórokozó
 baktérium vírus koronavírus influenza megfázás nátha köhögés torokfájás
@@ -50,7 +53,7 @@ gombóc galuska nokedli tészta metélt csiga leves gulyás pörkölt paprikás
 főzelék köret mártás szósz fasírt rántott sült pecsenye halászlé
 húsleves gyümölcsleves krémleves fagylalt fagyi csokoládé kakaó kávé tea
 bor sör pálinka fröccs üdítő ásványvíz szörp limonádé
-fazék lábas serpenyő tepsi sütő tűzhely mikrohullámú hűtő hűtőszekrény
+fazék lábas serpenyő tepsi sütő tűzhely hűtő hűtőszekrény
 fagyasztó turmixgép robotgép habverő fakanál merőkanál szűrő szita
 reszelő hámozó vágódeszka tál tányér pohár bögre csésze kancsó evőkanál
 teáskanál kávéskanál késhegy csipet marék gerezd szelet kocka karika
@@ -104,10 +107,10 @@ bútor asztal szék kanapé fotel ágy szekrény polc lámpa szőnyeg függöny
 turista turizmus szálloda szállás panzió kemping strand uszoda fürdő
 kirándulás túra kilátó látnivaló nevezetesség útikönyv idegenvezető
 nyaralás utazás bőrönd útlevél
-posztolás bejegyzés hozzászólás közösségi internet okostelefon mobil
+posztolás bejegyzés hozzászólás internet okostelefon mobil
 telefon tablet laptop számítógép alkalmazás honlap
 tanfelügyelő tanfelügyelőség őshaza gumikesztyű kesztyű
-""".split()
+""".split() + vocabulary.NOUNS
 
 # Adjectives: case endings, plural and accusative with the linking vowel
 # of an adjective, the -n adverb, the comparative and -ság/-ség.
@@ -123,8 +126,8 @@ drága olcsó gazdag szegény fiatal idős öreg régi modern korszerű
 hiteles pontos biztos bizonytalan lehetséges valószínű fontos érdekes
 unalmas szép csúnya tiszta piszkos kellemes kellemetlen hasznos
 veszélyes biztonságos sikeres sikertelen hivatalos országos helyi
-nemzetközi hazai külföldi belföldi
-""".split()
+nemzetközi hazai külföldi belföldi ásványi mikrohullámú közösségi
+""".split() + vocabulary.ADJECTIVES
 
 # Verbs: the regular conjugation of their shape, with the verbal prefixes.
 VERBS = """
@@ -136,11 +139,11 @@ narrál posztol lájkol kommentel megoszt szavaz választ tüntet nyilatkozik
 gratulál ünnepel nyer veszít győz kikap dönt nevel nevelget döntöget
 tanul tanít olvas ír számol rajzol fest énekel táncol játszik nevet sír
 mosolyog beszélget telefonál utazik kirándul nyaral túrázik kerékpározik
-vásárol fizet spórol dolgozik pihen alszik ébred kel reggelizik ebédel
+vásárol fizet spórol dolgozik pihen ébred kel reggelizik ebédel
 vacsorázik takarít mos vasal mosogat főzöget kertészkedik ültet öntöz
 gyomlál kapál ás metsz szüretel arat vet
 gyógyul gyógyít kezel vizsgál operál oltat fertőtlenít fertőz köhög tüsszent
-""".split()
+""".split() + vocabulary.VERBS
 
 # Words without endings: particles, conjunctions, adverbs, interjections.
 WORDS = """
@@ -168,9 +171,9 @@ mégpedig mégse mégsem mégis egyszersmind
 hova hová ahova ahová sehova sehová valahova valahová bárhova bárhová
 mindenhova mindenhová honnan ahonnan valahonnan sehonnan mindenhonnan
 hol ahol merre amerre meddig ameddig mikor amikor miért amiért hogyan
-ahogyan ahogy innen onnan ide oda ugye
+ahogyan ahogy innen onnan ide oda ugye bárhány ugyaninnen
 vedd vidd tedd hidd edd idd vegyük vigyük tegyük higgyük
-""".split()
+""".split() + vocabulary.WORDS
 
 # Numerals, pronouns and postpositions with their endings, written out:
 # their forms are irregular (ezer: ezret, ezrek; én: engem; mögött:
@@ -233,7 +236,7 @@ mindegyiket mindkettő mindkettőt mindkét egyik másik egyiket másikat
 melyik melyiket amelyik amelyiket
 ilyen olyan ilyet olyat ilyenkor olyankor ekkor akkor ekkora akkora
 mekkora amekkora ennyi annyi mennyi amennyi ennyit annyit mennyit
-""".split()
+""".split() + vocabulary.FORMS
 
 # Postpositions and the forms that Hungarian writes apart from the word
 # before them (vér szerinti, más néven, hosszú távú, személy szerint): a

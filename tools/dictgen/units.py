@@ -17,7 +17,7 @@ UNITS = """
 mm cm dm km nm ml cl dl hl mg dkg kg q mp ms
 Hz kHz MHz GHz W kW MW GW mW Wh kWh MWh GWh V kV mV mA mAh Ah kJ MJ cal kcal
 Pa kPa MPa hPa Hgmm atm lm lx dB Ft HUF EUR USD GBP CHF mrd Mrd
-Sv mSv Bq ppm
+Sv mSv Bq ppm mmol mcg
 db
 """.split()
 
@@ -31,7 +31,7 @@ i.m. min. max. átl. össz. kapcs. ford. szerk. kiad. vál. bev. jegyz. évf.
 old. o. köt. fej. ált. eln. főig. ig. h. vez. ügyv. Bp. Mo. Kr. jan. febr.
 márc. ápr. máj. jún. júl. aug. szept. okt. nov. dec. hétf. ltp. em. fszt.
 pf. Pf. db. ea. gyak. sztv. ny.r. alt. szds. fhdgy. hdgy. ezds. őrgy.
-kir. Tel. vm. m. kk. vs. ek. mk. cs.
+kir. Tel. vm. m. kk. vs. ek. mk. cs. cca. uő. okl.
 """.split()
 
 # Abbreviations of public life, written in capitals.
@@ -47,6 +47,12 @@ UEFA NOB FINA WWF ÁVH ÁVO MTK FTC UTE DVSC ZTE ETO DVTK MAHART MALÉV VOLÁN
 HÉV MÁV-START GYSEV NIF KKV ÁNTSZ OMSZ KRESZ BTK PTK NKOH
 TIT MADISZ KISZ MSZOSZ SZOT OTI MEASZ MÉSZ MOME MKE SZFE TF NYME OSZK PIM
 MNM MNG OSZMI MÁÉRT KMKSZ RMDSZ VMSZ MKP EMNP
+ELKH NKFIH MTMT ERC BCE CEU OKTV EFOP GINOP RRF NFÜ NHKV DÁP BUX BÉT KELER
+NNK EMMI ITM NGM NKM IM NVB NVI TASZ KEHI NBSZ ORFK OKF OGYÉI OKFŐ NÉBIH MVH
+MSZ EKHO ÁNYK GYOD MNV MKIK VOSZ MGYOSZ PDSZ DÉMÁSZ FCSM OMÉK
+IOC IHF ISU ITF WTA MKSZ MKOSZ MVLSZ MÚSZ MASZ MJSZ
+HPV RSV SARS ADHD COPD IVF
+VIP CFO ESG GDPR PUK MMS SUV UHD PhD
 """.split()
 
 # Lower-case abbreviations that are read as words (áfás, szja-t).

@@ -350,6 +350,17 @@ class EverydayPrecisionTest(unittest.TestCase):
                              ["Magyaroszág", "Magyaroszágon", "Magyarorszagot",
                               "Magyarország", "Debrecen", "MAGYAROSZÁG"], known))
 
+    def test_lemmas_slipped_from_function_words(self):
+        # A consonant doubled or made single, or j for ly, in a
+        # postposition makes no lemma; a headword, a word of three letters
+        # (had next to hadd) and another kind of slip stay.
+        nf = build.regular_noun_flags(REGISTRY, "melett")
+        entries = {w: nf for w in ("melett", "hejett", "mellétt", "kerek", "had", "mellé")}
+        entries["mellett"] = ""
+        an = analyser.Analyser(REGISTRY.rules, entries, build.FORBIDDEN_FLAG)
+        self.assertEqual(["hejett", "melett"],
+                         build.function_word_slips(entries, {"kerek"}, an))
+
     def test_flat_lemmas_by_shape_and_evidence(self):
         entries = {"lecsó": "", "lecsóba": "", "folya": "", "tulipán": "",
                    "tulipánok": "", "robognak": ""}

@@ -1,0 +1,30 @@
+"""Everyday life and modern literature: family, home, feelings and
+colloquial words."""
+
+NOUNS = """
+dédnagymama dédnagyapa dédunoka garzon szeplő szárítógép muter ofő
+gardrób uzsonnásdoboz cipősszekrény
+bevásárlólista tusfürdő ágyneműhuzat plüssmaci legó
+ventilátor rezsó kaniszter szigszalag plexi babzsák bőrkesztyű
+füldugó gyapjúsál pikniktakaró villanyvezeték pellet tanszer webshop
+hipermarket ingatlanos ingatlanközvetítő ingatlaniroda négyzetméterár
+cirkó cumisüveg dédszülő hűtőmágnes keresztfiú macskaalom okostévé
+szudoku társasházkezelő
+"""
+
+ADJECTIVES = """
+spéci
+zsúpfedeles gyorséttermi
+"""
+
+VERBS = """
+féltékenykedik trappol tápászkodik
+betlehemezik fényképezkedik unokázik
+rezdül
+laminál
+"""
+
+# Interjections and colloquial greetings.
+WORDS = """
+hopp kösz köszi ahá hétvégente hej
+"""

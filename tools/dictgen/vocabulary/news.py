@@ -1,0 +1,15 @@
+"""News: politics, economy, law and crime, weather and transport."""
+
+NOUNS = """
+rezsicsökkentés vonatpótló árhullám villamosjárat motoros
+árstop utastájékoztatás kamikáze
+autokrácia oligarcha revalváció stagfláció
+"""
+
+ADJECTIVES = """
+uniós ónos napsütéses csapadékos életveszélyes
+"""
+
+VERBS = """
+olcsóbbodik áraz
+"""

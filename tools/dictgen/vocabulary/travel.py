@@ -1,0 +1,13 @@
+"""Travel and geography: lodging, travel and wine regions."""
+
+NOUNS = """
+üdülőváros kilátópont turistatérkép apartman hostel szuvenír recepciós
+villamosvezető taxisofőr borkészítés borkóstoló borkóstolás pincészet
+idegenvezetés kulcsosház szabadstrand városnézés
+fürdőkomplexum nyugdíjasklub
+"""
+
+# csekkol takes be- and ki- through the verbal prefixes.
+VERBS = """
+csekkol
+"""
