@@ -54,8 +54,10 @@ class NameEntriesTest(unittest.TestCase):
         fl = cls.registry.flag_of
         # A few common words: the -i adjective "bajai" is listed alone, and
         # "pápai" is one slip from the made-up word "pápái".
+        # "petra" stands for a web word without endings: it does not keep
+        # the name from its own.
         cls.entries = {"kiállítás": fl["case-B"] + flags.COMPOUND_FLAG,
-                       "bajai": "", "pápái": "", "magyar": fl["case-B"]}
+                       "bajai": "", "pápái": "", "magyar": fl["case-B"], "petra": ""}
         names.add_names(cls.registry, cls.entries, log=lambda *_: None)
         cls.an = analyser.Analyser(cls.registry.rules, cls.entries, "!")
 
@@ -82,6 +84,10 @@ class NameEntriesTest(unittest.TestCase):
             ("Marson", True), ("Európa-szerte", True), ("Rákospalotán", True), ("Kelet-Európában", True), ("Dél-Alföldön", True),
             ("Mórahalmon", True), ("Mórahalomon", False), ("Mórahalomhoz", True),
             ("Alpokban", True), ("Alpokat", True), ("Alpokot", False),
+            ("Máramarosi-havasokat", True), ("Máramarosi-havasokot", False),
+            ("Tokajban", True), ("Tokajon", False), ("Ásotthalmon", True),
+            ("Ásotthalomon", False), ("Margit-szigeten", True),
+            ("Margit-szigetben", False), ("Oslóban", True), ("Osloban", False),
             # Names match their capital only.
             ("szegeden", False), ("budapest", False)])
 
@@ -104,7 +110,9 @@ class NameEntriesTest(unittest.TestCase):
             ("Petőfihez", True), ("Petőfit", True), ("Széchenyiben", True),
             ("Semmelweissel", True), ("Ignácot", True), ("Ignáccal", True),
             ("Madáchcsal", True), ("Vörösmartyhoz", True), ("Einsteinnel", True),
-            ("Shakespeare-nek", True)])
+            ("Shakespeare-nek", True), ("Picassóval", True), ("Picassoval", False),
+            ("Félixszel", True), ("Félixel", False), ("Churchill-lel", True),
+            ("Petrával", True), ("Beethovennel", True), ("Beethovennal", False)])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
 
