@@ -30,6 +30,7 @@ import sys
 import analyser
 import clean
 import flags
+import foreign_vocabulary
 import hungarian
 import paradigms
 import organisations
@@ -67,6 +68,29 @@ _HARMONY_BY_SOUND = {"Hawking": (hungarian.BACK_HARMONY,),
                      "Beethoven": (hungarian.FRONT_HARMONY,),
                      "Chopin": (hungarian.FRONT_HARMONY,),
                      "Churchill": (hungarian.FRONT_HARMONY,)}
+
+# Names of the world that take their endings after a hyphen and end in a
+# sound that their spelling hides: the consonant that -val/-vá turn into
+# and the harmony (Shakespeare-rel, Locke-kal, Gates-szel, George-dzsal).
+_HYPHENATED_SOUNDS = {
+    "Shakespeare": "rF", "Voltaire": "rF", "Baudelaire": "rF",
+    "Apollinaire": "rF", "Pierre": "rF", "Flaubert": "rF", "Moore": "rB",
+    "Sartre": "rB", "Wayne": "nF", "Racine": "nF", "Verne": "nF",
+    "Jeanne": "nB", "Cézanne": "nB", "Montaigne": "nyF", "Locke": "kB",
+    "Braque": "kB", "Jacques": "kB", "Mike": "kB", "Balzac": "kB",
+    "Blake": "kF", "Planck": "kB", "Hitchcock": "kB", "Wilde": "dB",
+    "Claude": "dB", "Hume": "mB", "Steve": "vF", "George": "dzsB",
+    "Nicole": "lB", "Doyle": "lB", "Charles": "lB", "Joyce": "szB",
+    "Rice": "szB", "Vance": "szF", "Pierce": "szF", "Matisse": "szB",
+    "Dickens": "szF", "Gates": "szF", "Jobs": "szB", "Williams": "szF",
+    "James": "szF", "Harris": "szF", "Lewis": "szB", "Phelps": "szF",
+    "Hanks": "szF", "Woods": "szB", "Hobbes": "szB", "Brahms": "szB",
+    "Strauss": "szB", "Gauss": "szB", "Rubens": "szF", "Sibelius": "szB",
+    "Cervantes": "szF", "Elvis": "szF", "Callas": "szB", "Carreras": "szB",
+    "Truss": "szB", "Kallas": "szB", "Max": "szB", "Boris": "szB",
+    "Yeats": "cF", "Leibniz": "cF", "Kurz": "cB", "Bush": "sB",
+    "Descartes": "tB",
+}
 
 # A short o or ö at the end of a foreign name lengthens before an ending,
 # as a and e do (Picassót, Oslóban, Malmőben).
@@ -326,6 +350,21 @@ class _Adder:
             for ending in ("al", "á") if back else ("el", "é"):
                 self.entries.setdefault(name + sound + ending, "")
 
+    def family(self, name):
+        """The family in -ék (Kovácsék: the Kovács family) with its cases
+        and accusative (Kovácséknál, Kovácsékat); a final a or e lengthens
+        (Vargáék). The é passes the harmony to the vowel before it, so
+        either harmony goes after a back name."""
+        if name[-1] in "ae":
+            stem = name[:-1] + ("á" if name[-1] == "a" else "é") + "ék"
+        else:
+            stem = name + "ék"
+        hs = harmonies(stem.lower())
+        fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
+        fl += "".join(self.registry.flag_of["acc-" + ("a" if h == "B" else "e")]
+                      for h in hs)
+        _add(self.entries, stem, fl)
+
     def families(self, word):
         """The paradigm families of the flags of `word` in the entries."""
         return {self.registry.variant_of[x].family for x in self.entries.get(word, "")
@@ -462,6 +501,17 @@ def add_names(registry, entries, log=print):
         add.person(name, world=name in world)
     for name in people.WORLD_HYPHENATED:
         _add(entries, name, flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG)
+        sound = _HYPHENATED_SOUNDS.get(name)
+        if sound:
+            cons, h = sound[:-1], sound[-1]
+            for ending in ("al", "á") if h == "B" else ("el", "é"):
+                entries.setdefault(name + "-" + cons + ending, "")
+    hungarian_people = (given | set(people.HUNGARIANS) |
+                        set(foreign_vocabulary.HUNGARIAN_GIVEN_NAMES) |
+                        set(foreign_vocabulary.HUNGARIAN_SURNAMES))
+    for name in sorted(hungarian_people - world):
+        if len(name) >= 3 and "-" not in name:
+            add.family(name)
     n_people = add.added - n_places
     for name in organisations.INFLECTED:
         add.person(name, world=True)

@@ -20,7 +20,7 @@ Ludovika Oktogon Astoria Vigadó Citadella Várkert Corvin Hungária
 Halászbástya Operaház Bazilika Országház Parlament Kopaszi-gát
 Videoton Fradi Loki Dunaferr Bayern Arsenal Inter
 Ajax Napoli Benfica Dinamo Partizan Crvena Atlético Celtic
-Sziget Ördögkatlan Bánkitó 
+Sziget Ördögkatlan Bánkitó Corvinus Groupama
 """.split()
 
 # Lower-case adjectives in -s of parties and clubs, with their endings

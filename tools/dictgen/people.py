@@ -174,7 +174,7 @@ Szoboszlai Szombathelyi Szőke Szőts Szűts Takács Tamási Tánczos Tar Tarjá
 Tasi Tihanyi Tímár Tokaji Tolnai Tornyai Tóth Tőzsér Török Tüske Ujvári
 Ungvári Vadász Vágó Vajda Valkó Vámos Vámosi Varró Varsányi Vass Vasvári
 Vékony Veres Vértes Vida Vig Vigh Vincze Virág Virágh Vitéz Vízi Vörös
-Zágoni Zámbó Zentai Zsoldos Zsolnai
+Zágoni Zámbó Zentai Zsoldos Zsolnai Bogdán Hrúz Konkoly Konkoly-Thege
 """.split()
 
 # Given names that the name-day calendar lacks: newer and rarer Hungarian
@@ -207,7 +207,10 @@ Alfred Sigmund Gustav Antonio Fernando Carlos Juan Luis Miguel Pedro
 Ronaldo Lothar Jürgen Pep Carlo José Xavi Andrés Luka Kevin Harry Lando
 Barack Vladimir Benjamin Bibi Narendra Justin Keir Rishi Theresa Margaret
 Gordon Ion Traian Klaus Aleksandar Andrzej Mateusz Zuzana Petr Miloš Milan
-Aleksander Alexander
+Aleksander Alexander Stefan Marek Nikola Marko Filip Sven Paolo Marco
+Francesco Alessandro Roberto Katinka Jolika Ilonka Erzsike Zsuzsika Évike Annus
+Böske Rozika Terike Gizi Klárika Jancsika Pistike Lacika Ferike Gyurika
+Petike Danika Samu Palika Misike Bandika Marcika Bencike Gergőke
 """.split()
 
 # People of the world known by a Hungarian spelling or one read as
@@ -215,11 +218,11 @@ Aleksander Alexander
 # Trumpot, Putyinnal, Zelenszkijjel).
 WORLD = """
 Sztálin Lenin Trockij Napóleon Marx Engels Hitler Mussolini Churchill
-Roosevelt Caesar Krisztus Jézus Mózes Ábrahám Mohamed Buddha Allah Mozart
+Roosevelt Caesar Krisztus Jézus Mohamed Buddha Allah Mozart
 Beethoven Haydn Schubert Schumann Chopin Verdi Wagner Handel Händel Vivaldi
 Puccini Rossini Berlioz Mahler Dvořák Smetana Grieg Stravinsky Goethe
 Schiller Heine Dante Homérosz Platón Arisztotelész Szókratész Püthagorasz
-Arkhimédész Eukleidész Hérodotosz Cicero Seneca Attila Dzsingisz Timur
+Arkhimédész Eukleidész Hérodotosz Cicero Seneca Dzsingisz Timur
 Szulejmán Mehmed Newton Einstein Darwin Galilei Galileo Kopernikusz Kepler
 Pascal Euler Maxwell Edison Tesla Nobel Freud Jung Pavlov Bohr Heisenberg
 Schrödinger Fermi Oppenheimer Hawking Turing Picasso Leonardo Michelangelo
@@ -233,7 +236,7 @@ Zelenszkij Medvegyev Lavrov Navalnij Sojgu Peszkov Misusztyin Prigozsin
 Kadirov Lukasenko Janukovics Porosenko Timosenko Klicsko Sevcsenko Kuleba
 Zaluzsnij Szirszkij Jermak Szibiha Hruscsov Brezsnyev Andropov Csernyenko
 Gorbacsov Jelcin Molotov Berija Zsukov Kutuzov Szuvorov Romanov Rurik
-Vlagyimir Jaroszlav Olga Katalin Merkel Schröder Kohl Adenauer Brandt
+Vlagyimir Jaroszlav Merkel Schröder Kohl Adenauer Brandt
 Steinmeier Macron Sarkozy Pen Bardella Meloni Draghi Berlusconi Renzi Conte
 Mattarella Salvini Trump Biden Obama Clinton Reagan Nixon Carter Lincoln
 Jefferson Rubio Musk Zuckerberg Pelosi Blinken Kerry Netanjahu Herzog
@@ -243,7 +246,7 @@ Johnson Sunak Starmer Cameron Blair Thatcher Stoltenberg Rutte Leyen Michel
 Costa Borrell Metsola Juncker Tusk Kaczyński Kaczynski Duda Morawiecki
 Nawrocki Fico Pellegrini Čaputová Babiš Fiala Pavel Vučić Dodik Plenković
 Janša Ciolacu Ponta Ceausescu Tito Milošević Kolinda Radev Ciprasz
-Papandreu Nehammer Van Bellen Schallenberg Ferenc Pál Benedek Leó Ratzinger
+Papandreu Nehammer Van Bellen Schallenberg Ratzinger
 Wojtyła Messi Ronaldo Mbappé Haaland Neymar Pelé Maradona Cruyff
 Beckenbauer Müller Platini Klopp Guardiola Ancelotti Ferguson Salah Federer
 Nadal Djokovic Đoković Sinner Bolt Ledecky Jordan Hamilton Verstappen
@@ -259,7 +262,7 @@ Austen Woolf Steinbeck Faulkner Salinger Ginsberg Bukowski Agatha Conan
 Whitman Kolumbusz Magellán Vasco Cook Amundsen Scott Marco Polo Gutenberg
 Luther Kálvin Zwingli Savonarola Borgia Medici Machiavelli Kant Hegel
 Nietzsche Schopenhauer Spinoza Wittgenstein Heidegger Husserl Popper
-Russell Chomsky Kleopátra Nagy Sándor Hannibál Johanna Néró Ford
+Russell Chomsky Kleopátra Hannibál Néró Ford
 Rockefeller Pulitzer Zeppelin Diesel Daimler Benz Ferrari Lamborghini
 Bugatti Ducati Armani Gucci Prada Ravel Emerson Eliot Kennedy Disney Scholz
 Merz Bach

@@ -15,7 +15,7 @@ HU_SURFACE = """
 Budapest Pest Buda Óbuda Újpest Kispest Csepel Pesterzsébet Rákospalota
 Pestszentlőrinc Pestszentimre Soroksár Budafok  Rákoskeresztúr
 Rákosliget Rákosmente Rákoshegy Rákosszentmihály Rákoscsaba Rákoskert
-Sashalom Mátyásföld Cinkota Árpádföld Zugló Angyalföld Kelenföld Lágymányos
+Sashalom Mátyásföld Cinkota Árpádföld Angyalföld Kelenföld Lágymányos
 Gellérthegy Sasad Gazdagrét Őrmező Albertfalva  Rózsadomb Pasarét
 Csillaghegy Békásmegyer Pesthidegkút Kőbánya Káposztásmegyer Újpalota
 Rákosfalva Herminamező Svábhegy Margitsziget Vérmező Kőbánya-Kispest
@@ -89,7 +89,16 @@ Bükkszentlászló Hejőcsaba Görömböly Alsózsolca Emőd Pázmánd
 Gödöllő-Máriabesnyő Máriabesnyő Pilisszentkereszt Pilisszántó Piliscsév
 Csobánka Királyerdő Erzsébettelep Szemeretelep Lakatostelep Óhegy
 Józsefhegy Ferenchegy Pesterzsébet-Szabótelep Felhévíz Rákospalota-Újpest
-Vizafogó Madárhegy
+Vizafogó Madárhegy Budaliget
+Ajak Balatonfűzfő Besenyszög Borsodnádasd Csorvás Dombrád Jászkisér Kisköre
+Mágocs Mándok Máriapócs Medgyesegyháza Mezőkeresztes Nagyhalász Nyírlugos
+Nyírmada Pacsa Rakamaz Répcelak Szendrő Tát Újkígyós Vaja Vámospércs
+Verpelét Abaliget Eplény Bánk Csopak Paloznak Zánka Kővágóörs Salföld
+Kékkút Köveskál Mindszentkálla Szentbékkálla Hegykő Fertőrákos Nagycenk Ják
+Bajánsenye Taliándörögd Vigántpetend Mátraszentimre Sirok Recsk Parádsasvár
+Hollóháza Regéc Tarpa Csaroda Tákos Szatmárcseke Pusztaszer Mártély Bugac
+Zomba Gemenc Vácrátót Ipolytarnóc Drégelypalánk Kismaros Királyrét Dömös
+Pilisszentlászló Pócsmegyer Majk Sarród Cák
 """.split()
 
 # Settlements and quarters with -ban/-ben (Győrben).
@@ -116,7 +125,9 @@ Corvin-negyed Palotanegyed Belső-Ferencváros Középső-Ferencváros
 Külső-Ferencváros Középső-Józsefváros Külső-Józsefváros Ligetváros
 Úri Bocskaikert Hosszúpályi Monostorpályi Körösszegapáti Nagykereki
 Erdőhorváti Szegi Berekböszörmény Sajóbábony Bükkábrány Harsány Vilmány
-Sárazsadány Vizsoly Kisgyőr
+Sárazsadány Vizsoly Kisgyőr Zugló
+Balkány Dunaharaszti Örkény Balatonudvari Balatonakali Káptalantóti
+Monostorapáti Nagyvázsony Túristvándi Bakonybél Kehidakustány Magyarpolány
 """.split()
 
 # Names that take both, in usage or by the speaker's choice.
@@ -326,7 +337,8 @@ Cork Valletta Nicosia Vatikán Klagenfurt Villach Bregenz Maribor
 Zólyom Dévény Szepsi Nagysurány Temerin Petrozsény Craiova
 Gyergyóditró Gyergyóalfalu Zombor Nagydobrony Mezővári Nagyszombat Pöstyén
 Pirán Hollywood Manhattan Brooklyn Bronx Szilícium-völgy Kreml Vatikánváros
-Ermitázs Louvre Colosseum Versailles
+Ermitázs Louvre Colosseum Versailles Westminster Wimbledon Odense Esbjerg
+Aalborg Aarhus
 """.split()
 
 ABROAD_BOTH = """

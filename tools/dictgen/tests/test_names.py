@@ -112,7 +112,12 @@ class NameEntriesTest(unittest.TestCase):
             ("Madáchcsal", True), ("Vörösmartyhoz", True), ("Einsteinnel", True),
             ("Shakespeare-nek", True), ("Picassóval", True), ("Picassoval", False),
             ("Félixszel", True), ("Félixel", False), ("Churchill-lel", True),
-            ("Petrával", True), ("Beethovennel", True), ("Beethovennal", False)])
+            ("Petrával", True), ("Beethovennel", True), ("Beethovennal", False),
+            # Sounds that the spelling hides, after a hyphen.
+            ("Shakespeare-rel", True), ("Locke-kal", True),
+            # The family in -ék.
+            ("Kossuthék", True), ("Kossuthékat", True), ("Kossuthékkal", True),
+            ("Petőfiéket", True), ("Vargáéknál", True), ("Vargaék", False)])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
 
