@@ -89,7 +89,8 @@ _HYPHENATED_SOUNDS = {
     "Cervantes": "szF", "Elvis": "szF", "Callas": "szB", "Carreras": "szB",
     "Truss": "szB", "Kallas": "szB", "Max": "szB", "Boris": "szB",
     "Yeats": "cF", "Leibniz": "cF", "Kurz": "cB", "Bush": "sB",
-    "Descartes": "tB",
+    "Descartes": "tB", "Greenpeace": "szF", "Starbucks": "szB",
+    "Ryanair": "rF",
 }
 
 # A short o or ö at the end of a foreign name lengthens before an ending,
@@ -338,7 +339,7 @@ class _Adder:
             self.stem_only(long, fl)
             _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
             return
-        _add(self.entries, name, fl + (flags.COMPOUND_FIRST_FLAG if len(name) >= 4 else ""))
+        _add(self.entries, name, fl + (flags.COMPOUND_FIRST_FLAG if len(name) >= 3 else ""))
         sound = _FINAL_SOUNDS.get(name) if world else _OLD_SPELLINGS.get(low[-2:])
         if not sound and low.endswith("x"):
             sound = "sz"
@@ -490,7 +491,7 @@ def add_names(registry, entries, log=print):
     for name in sorted(local):
         inner, surface = local[name]
         add.place(name, inner, surface)
-    for form in places.OLD_LOCATIVES:
+    for form in places.OLD_LOCATIVES + places.NAME_PARTS:
         entries.setdefault(form, "")
     n_places = add.added
     given = set(read_nevnap())
@@ -499,7 +500,7 @@ def add_names(registry, entries, log=print):
     world = set(people.WORLD)
     for name in sorted(given | set(people.HUNGARIANS) | world):
         add.person(name, world=name in world)
-    for name in people.WORLD_HYPHENATED:
+    for name in people.WORLD_HYPHENATED + organisations.HYPHENATED:
         _add(entries, name, flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG)
         sound = _HYPHENATED_SOUNDS.get(name)
         if sound:

@@ -21,6 +21,13 @@ Halászbástya Operaház Bazilika Országház Parlament Kopaszi-gát
 Videoton Fradi Loki Dunaferr Bayern Arsenal Inter
 Ajax Napoli Benfica Dinamo Partizan Crvena Atlético Celtic
 Sziget Ördögkatlan Bánkitó Corvinus Groupama
+Uber Wolt Foodora Boeing Nokia Lego Oxfam
+""".split()
+
+# Names read otherwise than written: they take the endings after a hyphen
+# (Greenpeace-szel, Starbucks-ban).
+HYPHENATED = """
+Greenpeace Starbucks Ryanair
 """.split()
 
 # Lower-case adjectives in -s of parties and clubs, with their endings

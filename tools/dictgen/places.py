@@ -170,6 +170,7 @@ Baszkföld Csecsenföld Vendvidék Tarna-vidék Bakonyalja Mátraalja Bükkalja
 Háromszék Udvarhelyszék Marosszék Aranyosszék Peloponnészosz
 Szinaj-félsziget Arab-félsziget Balkán-félsziget Ibériai-félsziget
 Skandináv-félsziget Appennini-félsziget Krím-félsziget Kola-félsziget
+Isztria
 Tihanyi-félsziget Kamcsatka Északi-sark Déli-sark Arktisz
 Csepel-sziget Szentendrei-sziget Margit-sziget Hajógyári-sziget Óbudai-sziget
 Háros-sziget Palotai-sziget Molnár-sziget Népsziget
@@ -182,7 +183,7 @@ Csallóköz Mezőség Bánság Bácska Barcaság Gyimes Moldva Szerémség Szlav
 Zselic Kunság Nagykunság Hanság Bereg Bihar Szilágyság Küküllő Székelység
 Európa Ázsia Afrika Amerika Óceánia Eurázsia Ausztrália Szibéria Skandinávia
 Baltikum Mediterráneum Anatólia Mezopotámia Perzsia Palesztina Galícia
-Bajorország Szászország Tirol Stájerország Karintia Dalmácia Isztria
+Bajorország Szászország Tirol Stájerország Karintia Dalmácia
 Bretagne Provence Toszkána Lombardia Szicília Katalónia Andalúzia
 Kalifornia Texas Florida Alaszka Skócia Wales Anglia
 Transzszilvánia Havasalföld Besszarábia Bukovina Lengyelföld Oroszföld
@@ -238,7 +239,7 @@ Ipoly Garam Vág Nyitra Mura Lajta Sió Zala Kapos Berettyó Kraszna Túr Tarna
 Rábca Marcal Sárvíz Hortobágy-Berettyó Olt Szeret Prut Dnyeszter Dnyeper
 Volga Don Visztula Odera Elba Rajna Majna Szajna Temze Pó Tiberis Nílus
 Amazonas Jordán Tigris Eufrátesz Gangesz Jangce Kongó Niger Mississippi
-Balaton Fertő Velencei-tó Tisza-tó Kis-Balaton Hévízi-tó Öreg-tó Feneketlen-tó
+Balaton Fertő Fertő-tó Velencei-tó Tisza-tó Kis-Balaton Hévízi-tó Öreg-tó Feneketlen-tó
 Bodeni-tó Genfi-tó Garda-tó Bajkál-tó Holt-tenger Kaszpi-tenger Fekete-tenger
 Adriai-tenger Északi-tenger Balti-tenger Földközi-tenger Vörös-tenger
 Atlanti-óceán Csendes-óceán Indiai-óceán Jeges-tenger Északi-Jeges-tenger
@@ -353,6 +354,12 @@ Grönland Új-Zéland Barbados Grenada Tonga Szamoa Nauru Tuvalu Palau Feröer
 Mauritius Dominika Korzika Szardínia Kréta Rodosz Szicília Bali Jáva Szumátra
 Borneó Hokkaidó Tasmánia Izland   Madeira  Hawaii 
 Kanári-szigetek
+""".split()
+
+# Words that stand only inside names of several words (Los Angelesben,
+# Las Vegas, Santa Fe); they take no endings.
+NAME_PARTS = """
+Los Las Santa Sankt
 """.split()
 
 # The -i adjectives that do not follow the rule of names.py.

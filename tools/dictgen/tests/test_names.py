@@ -10,7 +10,11 @@ sys.path.insert(0, os.path.dirname(HERE))
 import analyser  # noqa: E402
 import flags  # noqa: E402
 import names  # noqa: E402
+import organisations  # noqa: E402
+import people  # noqa: E402
+import places  # noqa: E402
 import product_filter  # noqa: E402
+import text  # noqa: E402
 
 B, F, R = "B", "F", "R"
 
@@ -45,6 +49,18 @@ class ShapeTest(unittest.TestCase):
                           ("Mórahalom", "mórahalmi"), ("Kelet-Európa", "kelet-európai")]:
             with self.subTest(name=name):
                 self.assertEqual(adj, names.i_adjective(name))
+
+
+class ListsTest(unittest.TestCase):
+    def test_every_name_fits_the_character_set(self):
+        # The word list is 8-bit: a letter outside it (São) stops the build.
+        lists = [getattr(places, n) for n in dir(places) if n.isupper()] + \
+            [getattr(people, n) for n in dir(people) if n.isupper()] + \
+            [getattr(organisations, n) for n in dir(organisations) if n.isupper()]
+        for names_ in lists:
+            for name in names_:
+                with self.subTest(name=name):
+                    name.encode(text.ENCODING)
 
 
 class NameEntriesTest(unittest.TestCase):
