@@ -21,7 +21,7 @@ Halászbástya Operaház Bazilika Országház Parlament Kopaszi-gát
 Videoton Fradi Loki Dunaferr Bayern Arsenal Inter
 Ajax Napoli Benfica Dinamo Partizan Crvena Atlético Celtic
 Sziget Ördögkatlan Bánkitó Corvinus Groupama
-Uber Wolt Foodora Boeing Nokia Lego Oxfam
+Uber Wolt Foodora Boeing Nokia Lego Oxfam Gundel
 """.split()
 
 # Names read otherwise than written: they take the endings after a hyphen

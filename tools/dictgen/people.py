@@ -241,7 +241,7 @@ Steinmeier Macron Sarkozy Pen Bardella Meloni Draghi Berlusconi Renzi Conte
 Mattarella Salvini Trump Biden Obama Clinton Reagan Nixon Carter Lincoln
 Jefferson Rubio Musk Zuckerberg Pelosi Blinken Kerry Netanjahu Herzog
 Erdogan Aliyev Pasinján Lula Bolsonaro Milei Modi Gandhi Nehru Mandela
-Castro Guevara Perón Hszi Kim Dzsongun Csou Teng Szun Abe Kishida Ishiba
+Castro Guevara Perón Hszi Csin-ping Kim Dzsongun Csou Teng Szun Abe Kishida Ishiba
 Johnson Sunak Starmer Cameron Blair Thatcher Stoltenberg Rutte Leyen Michel
 Costa Borrell Metsola Juncker Tusk Kaczyński Kaczynski Duda Morawiecki
 Nawrocki Fico Pellegrini Čaputová Babiš Fiala Pavel Vučić Dodik Plenković

@@ -186,6 +186,10 @@ Baltikum Mediterráneum Anatólia Mezopotámia Perzsia Palesztina Galícia
 Bajorország Szászország Tirol Stájerország Karintia Dalmácia
 Bretagne Provence Toszkána Lombardia Szicília Katalónia Andalúzia
 Kalifornia Texas Florida Alaszka Skócia Wales Anglia
+Louisiana Arizona Nevada Utah Oregon Alabama Ohio Pennsylvania Virginia
+Nyugat-Virginia Észak-Karolina Dél-Karolina Észak-Dakota Dél-Dakota
+Minnesota Iowa Kansas Oklahoma Montana Idaho Indiana Nebraska Wisconsin
+Vermont Wyoming Georgia Új-Mexikó Ontario
 Transzszilvánia Havasalföld Besszarábia Bukovina Lengyelföld Oroszföld
 Magyarhon Honfoglalás
 Rábaköz Dobrudzsa Olténia Szilézia Morvaország Poroszország Pomeránia
@@ -321,6 +325,7 @@ Szamarkand Jalta Trieszt Ravenna Padova Bergamo Salamanca Granada Toledo
 Dubrovnik Split Zára Aachen Mainz Trier Passau Regensburg Ulm Augsburg Wittenberg Weimar Jéna
 Kijiv Lviv Dnyipro Herszon Mariupol Bahmut Avgyijivka Donyeck Luhanszk
 Zaporizzsja Csernyihiv Szumi Poltava Vinnicja Ivano-Frankivszk Csernobil
+Pokrovszk Kramatorszk Bucsa Irpiny Szlovjanszk Kupjanszk Melitopol
 Belgorod Kurszk Novoszibirszk Jekatyerinburg Szocsi Volgográd Sztálingrád
 Leningrád Murmanszk Irkutszk Rosztov Szamara Perm Ufa Krasznojarszk
 Habarovszk Grúzia Gáza Haifa Eilat Betlehem Názáret Mekka Medina
@@ -331,6 +336,8 @@ Csungking Pusan Saigon Bengaluru Csennai Agra Varanasi
 Katmandu Colombo Dakka Lahor Kandahár Buhara Biskek Dusanbe Asgabat
 Ulánbátor York Angeles Francisco Miami Detroit Houston Atlanta
 Denver Québec Quito Montevideo Panamaváros Luzern Lugano Monaco
+Princeton Phoenix Dallas Cleveland Orlando Austin Memphis Sacramento Seattle
+Minneapolis Pittsburgh
 Palermo Catania Bari Siena Assisi Malaga Bilbao Göteborg Malmö Bergen
 Gdańsk Wrocław Poznań Katowice Lublin Pilsen Ostrava Düsseldorf Dortmund
 Hannover Bréma Heidelberg Freiburg Potsdam Leeds Bristol Cardiff Belfast
