@@ -248,7 +248,7 @@ class _Adder:
         fl += accusative_flags(self.registry, name, hs)
         if len(name) >= 4:
             fl += flags.COMPOUND_FIRST_FLAG
-        if clean.looks_foreign(name.lower()):
+        if clean.looks_foreign(name.lower()) and name not in places.DROPPING:
             fl += flags.HYPHENATED_FLAG  # Marseille-ben, Bordeaux-ban
         long = lengthened_stem(name)
         if long:
@@ -271,6 +271,8 @@ class _Adder:
             # Written out: the vowel-initial endings take the short stem.
             stem = places.DROPPING[name]
             for form in self.registry.rules.expand(name, fl):
+                if not form.startswith(name):
+                    continue  # a prefixed form (nem-)
                 rest = form[len(name):]
                 if rest and rest[0] in hungarian.VOWELS:
                     form = stem + rest
@@ -332,7 +334,8 @@ class _Adder:
         if y_as_i:
             stem = name[:-1] + "i"
             for form in self.registry.rules.expand(stem, fl):
-                self.entries.setdefault(name[:-1] + "y" + form[len(stem):], "")
+                if form.startswith(stem):  # not the prefixed forms (nem-)
+                    self.entries.setdefault(name[:-1] + "y" + form[len(stem):], "")
             _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
             return
         if long:
@@ -352,19 +355,18 @@ class _Adder:
                 self.entries.setdefault(name + sound + ending, "")
 
     def family(self, name):
-        """The family in -ék (Kovácsék: the Kovács family) with its cases
-        and accusative (Kovácséknál, Kovácsékat); a final a or e lengthens
-        (Vargáék). The é passes the harmony to the vowel before it, so
-        either harmony goes after a back name."""
-        if name[-1] in "ae":
-            stem = name[:-1] + ("á" if name[-1] == "a" else "é") + "ék"
-        else:
-            stem = name + "ék"
-        hs = harmonies(stem.lower())
+        """The family in -ék (Kovácsék: the Kovács family) and the married
+        name in -né (Kovácsné, Péterné), with their cases and accusative
+        (Kovácséknál, Kovácsékat, Kovácsnénak); a final a or e lengthens
+        (Vargáék, Vargáné). The é passes the harmony to the vowel before
+        it, so either harmony goes after a back name."""
+        base = name[:-1] + ("á" if name[-1] == "a" else "é") if name[-1] in "ae" else name
+        family, married = base + "ék", base + "né"
+        hs = harmonies(family.lower())
         fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
-        fl += "".join(self.registry.flag_of["acc-" + ("a" if h == "B" else "e")]
-                      for h in hs)
-        _add(self.entries, stem, fl)
+        _add(self.entries, family, fl + "".join(
+            self.registry.flag_of["acc-" + ("a" if h == "B" else "e")] for h in hs))
+        _add(self.entries, married, fl + self.registry.flag_of["acc-t"])
 
     def families(self, word):
         """The paradigm families of the flags of `word` in the entries."""

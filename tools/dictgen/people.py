@@ -175,6 +175,8 @@ Tasi Tihanyi Tímár Tokaji Tolnai Tornyai Tóth Tőzsér Török Tüske Ujvári
 Ungvári Vadász Vágó Vajda Valkó Vámos Vámosi Varró Varsányi Vass Vasvári
 Vékony Veres Vértes Vida Vig Vigh Vincze Virág Virágh Vitéz Vízi Vörös
 Zágoni Zámbó Zentai Zsoldos Zsolnai Bogdán Hrúz Konkoly Konkoly-Thege
+Barna Bánk Csikós Dankó Földes Gombos Győrfi Keszler Kollár Lenkey Lovas Marton
+Toldi
 """.split()
 
 # Given names that the name-day calendar lacks: newer and rarer Hungarian
@@ -208,7 +210,7 @@ Ronaldo Lothar Jürgen Pep Carlo José Xavi Andrés Luka Kevin Harry Lando
 Barack Vladimir Benjamin Bibi Narendra Justin Keir Rishi Theresa Margaret
 Gordon Ion Traian Klaus Aleksandar Andrzej Mateusz Zuzana Petr Miloš Milan
 Aleksander Alexander Stefan Marek Nikola Marko Filip Sven Paolo Marco
-Francesco Alessandro Roberto Katinka Jolika Ilonka Erzsike Zsuzsika Évike Annus
+Francesco Alessandro Roberto Lotti Natasa Szofia Katinka Jolika Ilonka Erzsike Zsuzsika Évike Annus
 Böske Rozika Terike Gizi Klárika Jancsika Pistike Lacika Ferike Gyurika
 Petike Danika Samu Palika Misike Bandika Marcika Bencike Gergőke
 """.split()

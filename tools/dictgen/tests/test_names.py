@@ -133,7 +133,14 @@ class NameEntriesTest(unittest.TestCase):
             ("Shakespeare-rel", True), ("Locke-kal", True),
             # The family in -ék.
             ("Kossuthék", True), ("Kossuthékat", True), ("Kossuthékkal", True),
-            ("Petőfiéket", True), ("Vargáéknál", True), ("Vargaék", False)])
+            ("Petőfiéket", True), ("Vargáéknál", True), ("Vargaék", False),
+            # The married name in -né.
+            ("Kossuthné", True), ("Kossuthnénak", True), ("Vargánét", True),
+            ("Vargané", False)])
+        # Written-out forms are the name and an ending, never a piece of
+        # the name again (Munkácsyácsiban, of nem-Munkácsiban).
+        self.assertEqual([], [w for w in self.entries
+                              if w.startswith("Munkácsy") and "ácsi" in w[8:]])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
         self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
 
