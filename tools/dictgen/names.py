@@ -419,8 +419,9 @@ class _Adder:
         self.added += 1
 
 
-# Names whose final y follows t, g, l or n but is read as i (Vörösmarty).
-_Y_AFTER_DIGRAPH = frozenset(["Vörösmarty", "Penny"])
+# Names whose final y follows t, g, l or n but is read as i (Vörösmarty,
+# Batthyány: battyányi).
+_Y_AFTER_DIGRAPH = frozenset(["Vörösmarty", "Batthyány", "Penny"])
 _OLD_SPELLINGS = {"th": "t", "gh": "g", "cz": "c", "ch": "cs", "ts": "cs"}
 
 
@@ -449,6 +450,18 @@ def _is_name(token):
     return token[:1].isupper() and all(ch in _LETTERS for ch in token.lower())
 
 
+def hyphen_only_compounds(entries, names):
+    """A name starts a compound only before a hyphen (Kossuth-díj,
+    Balaton-part; Kossuthdíj is a slip): its right to start a compound
+    moves to an entry of the name with the hyphen, which the compound
+    analysis joins to the next part."""
+    for name in sorted(names):
+        f = entries.get(name)
+        if f is not None and flags.COMPOUND_FIRST_FLAG in f:
+            entries[name] = f.replace(flags.COMPOUND_FIRST_FLAG, "")
+            _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
+
+
 def add_names(registry, entries, log=print):
     """Adds the name blocks to the rule set and the names, their -i
     adjectives, the peoples and the units and abbreviations (units.py) to
@@ -469,6 +482,7 @@ def add_names(registry, entries, log=print):
           places.MOUNTAINS_INNER + places.ABROAD_INNER, True, False)
     place(places.HU_BOTH + places.WATERS + places.ABROAD_BOTH, True, True)
     n_countries = 0
+    firsts = set()
     for country in iso_countries():
         if " " in country or "," in country or "(" in country:
             # Names of several words: their capitalised words stand alone
@@ -481,6 +495,7 @@ def add_names(registry, entries, log=print):
             continue
         if country.endswith(("-szigetek", "-sziget")) and _is_name(country):
             first = country.rsplit("-", 1)[0]
+            firsts.add(first)
             _add(entries, first, flags.COMPOUND_FIRST_FLAG)
             add.adjective(country.lower() + "i")
             continue
@@ -522,6 +537,10 @@ def add_names(registry, entries, log=print):
         add.s_adjective(adj)
     for word in people.PEOPLES + organisations.ISTA_NOUNS:
         add.people_word(word)
+    named = (set(local) | given | set(people.HUNGARIANS) | world |
+             set(people.WORLD_HYPHENATED) | set(organisations.INFLECTED) |
+             set(organisations.HYPHENATED) | firsts)
+    hyphen_only_compounds(entries, named)
     n_units = units.add_units(registry, entries)
     log("names: %d places and -i adjectives (%d countries), %d people, %d units "
         "and abbreviations" % (n_places, n_countries, n_people, n_units))

@@ -22,6 +22,7 @@ Dózsa Báthory Bethlen Bocskai Thököly Rákóczi Bercsényi Esze Ocskay
 Esterházy Pálffy Nádasdy Batthyány Zrínyi Frangepán Wesselényi Dobó Mekcsey
 Losonczy Szondi Jurisics Apafi Bornemisza Kemény Haller Károlyi Festetics
 Széchényi Széchenyi Grassalkovich Mária Terézia Sisi Martinovics Hajnóczy
+Eszterházy
 Laczkovics Kossuth Táncsics Vasvári Irinyi Bem Görgei Görgey Klapka
 Damjanich Perczel Guyon Aulich Nagysándor Knézich Lahner Poeltenberg
 Schweidel Dessewffy Lázár Vécsey Leiningen-Westerburg Haynau Jellasics Deák

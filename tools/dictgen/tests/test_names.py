@@ -141,8 +141,12 @@ class NameEntriesTest(unittest.TestCase):
         # the name again (Munkácsyácsiban, of nem-Munkácsiban).
         self.assertEqual([], [w for w in self.entries
                               if w.startswith("Munkácsy") and "ácsi" in w[8:]])
-        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
-        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
+        # Names start compounds only before a hyphen (Munkácsy-kiállítás,
+        # not Munkácsykiállítás).
+        for name in ("Munkácsy", "Balaton", "Kossuth"):
+            with self.subTest(name=name):
+                self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries[name + "-"])
+                self.assertNotIn(flags.COMPOUND_FIRST_FLAG, self.entries[name])
 
     def test_peoples(self):
         self.check([("szlovákul", True), ("szlovákok", True), ("szlovákot", True),
