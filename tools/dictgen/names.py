@@ -284,7 +284,8 @@ class _Adder:
 
     def adjective(self, adj):
         """The -i adjective with its cases, accusative and plural
-        (budapestinek, budapestit, budapestiek)."""
+        (budapestinek, budapestit, budapestiek), and its capitalised form
+        before a hyphen."""
         own = self.entries.get(adj)
         if own is not None and own.startswith("!"):
             return
@@ -299,6 +300,9 @@ class _Adder:
         fl += "".join(self.registry.flag_of["plural2-" + ("B" if h == "B" else "F")]
                       for h in hs)
         _add(self.entries, adj, fl)
+        # Capitalised, it starts the names of landscapes and waters before a
+        # hyphen (Keszthelyi-öböl, Római-part, Tihanyi-félsziget).
+        _add(self.entries, adj[0].upper() + adj[1:] + "-", flags.COMPOUND_FIRST_FLAG)
         self.added += 1
 
     def person(self, name, world=False):
@@ -467,6 +471,10 @@ def add_names(registry, entries, log=print):
     adjectives, the peoples and the units and abbreviations (units.py) to
     the entries."""
     _name_case_blocks(registry)
+    # Before the slip test reads the entries: budapest would make budapesti
+    # look like a slip.
+    for word in places.NOT_WORDS:
+        entries.pop(word, None)
     add = _Adder(registry, entries)
     local = {}
 

@@ -211,7 +211,7 @@ Ronaldo Lothar Jürgen Pep Carlo José Xavi Andrés Luka Kevin Harry Lando
 Barack Vladimir Benjamin Bibi Narendra Justin Keir Rishi Theresa Margaret
 Gordon Ion Traian Klaus Aleksandar Andrzej Mateusz Zuzana Petr Miloš Milan
 Aleksander Alexander Stefan Marek Nikola Marko Filip Sven Paolo Marco
-Francesco Alessandro Roberto Lotti Natasa Szofia Katinka Jolika Ilonka Erzsike Zsuzsika Évike Annus
+Francesco Alessandro Roberto Lotti Natasa Szofia Hubert Katinka Jolika Ilonka Erzsike Zsuzsika Évike Annus
 Böske Rozika Terike Gizi Klárika Jancsika Pistike Lacika Ferike Gyurika
 Petike Danika Samu Palika Misike Bandika Marcika Bencike Gergőke
 """.split()

@@ -369,6 +369,27 @@ NAME_PARTS = """
 Los Las Santa Sankt
 """.split()
 
+# Lower-case copies of place names that are no common words. The web forms
+# and the headwords hold them; through them a capitalised name took the
+# endings of a common noun, the wrong local cases among them
+# (Budapestben, Magyarországban), and the lower-case name passed.
+NOT_WORDS = """
+abu-dzabi afganisztán afrika alaszka albánia algéria alpok amerika amszterdam
+anglia athén ausztria ausztrália azerbajdzsán bajorország balaton balkán
+bejrút belgium berlin birmingham boston brazília brüsszel budapest bulgária
+bécs ciprus csehország delhi drezda duna dunakeszi edinburgh egyiptom
+erdély etiópia eurázsia európa fehéroroszország firenze franciaország genf
+genova görögország grúzia helsinki hollandia india indonézia irak
+izrael jeruzsálem kalifornia kambodzsa kanada kína koppenhága korzika
+lengyelország lettország libanon lisszabon litvánia london macedónia
+madagaszkár magyarország marokkó mexikó mongólia morvaország moszkva
+münchen nepál normandia norvégia németország olaszország pakisztán
+palesztina párizs pécs portugália poroszország románia róma skandinávia
+skócia spanyolország svédország szerbia szibéria szicília szardínia tajvan
+teherán texas thaiföld törökország ukrajna washington észtország írország
+örményország ázsia újdelhi
+""".split()
+
 # The -i adjectives that do not follow the rule of names.py.
 ADJECTIVES = {
     "Eger": "egri",

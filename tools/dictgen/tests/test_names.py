@@ -73,7 +73,9 @@ class NameEntriesTest(unittest.TestCase):
         # "petra" stands for a web word without endings: it does not keep
         # the name from its own.
         cls.entries = {"kiállítás": fl["case-B"] + flags.COMPOUND_FLAG,
-                       "bajai": "", "pápái": "", "magyar": fl["case-B"], "petra": ""}
+                       "bajai": "", "pápái": "", "magyar": fl["case-B"], "petra": "",
+                       # A lower-case copy of a name, as the web forms hold it.
+                       "budapest": fl["case-F"]}
         names.add_names(cls.registry, cls.entries, log=lambda *_: None)
         cls.an = analyser.Analyser(cls.registry.rules, cls.entries, "!")
 
@@ -104,8 +106,9 @@ class NameEntriesTest(unittest.TestCase):
             ("Tokajban", True), ("Tokajon", False), ("Ásotthalmon", True),
             ("Ásotthalomon", False), ("Margit-szigeten", True),
             ("Margit-szigetben", False), ("Oslóban", True), ("Osloban", False),
-            # Names match their capital only.
-            ("szegeden", False), ("budapest", False)])
+            # Names match their capital only, and take only their own
+            # local cases.
+            ("szegeden", False), ("budapest", False), ("Budapestben", False)])
 
     def test_i_adjectives(self):
         self.check([
@@ -118,6 +121,9 @@ class NameEntriesTest(unittest.TestCase):
             ("bajaiak", True)])
         # Left out: a slip of a common word.
         self.assertNotIn("pápai", self.entries)
+        # Capitalised before a hyphen it starts the names of landscapes
+        # (Tihanyi-félsziget).
+        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Tihanyi-"])
 
     def test_people(self):
         self.check([
