@@ -30,8 +30,11 @@ import sys
 import analyser
 import clean
 import flags
+import foreign_vocabulary
 import hungarian
 import paradigms
+import organisations
+import people
 import places
 import text
 import units
@@ -53,77 +56,53 @@ _SURFACE_CASES = [_M("n", "On"), _M("rA"), _M("rÓl")]
 _OTHER_CASES = [_M("nÁl"), _M("tÓl"), _M("nAk"), _M("hOz"), _M("ig"), _M("ért"),
                 _M("=Al"), _M("=Á"), _M("ként", lengthens=False), _M("é")]
 
-# Well-known Hungarians, by surname (and a few given names that stand alone:
-# kings, chieftains), and common surnames that the list of
-# foreign_vocabulary.py lacks.
-PEOPLE = """
-Kossuth Széchenyi Petőfi Munkácsy Semmelweis Deák Batthyány Wesselényi
-Eötvös Kölcsey Vörösmarty Jókai Madách Mikszáth Gárdonyi Móricz Ady
-Babits Kosztolányi Karinthy Krúdy Radnóti Illyés Márai Örkény Weöres
-Pilinszky Nemes Esterházy Nádas Krasznahorkai Kányádi Csoóri Sütő Nyírő
-Zrínyi Balassi Csokonai Berzsenyi Kazinczy Kisfaludy Bessenyei Batsányi
-Fazekas Táncsics Görgey Görgei Damjanich Klapka Bem Rákóczi Thököly Bocskai
-Bethlen Hunyadi Dobó Tinódi Apáczai Pázmány Mindszenty Teleki Tisza Horthy
-Rákosi Kádár Antall Göncz Mádl Sólyom Áder Novák Sulyok Gyurcsány Bajnai
-Medgyessy Horn Orbán Andrássy Apponyi Wekerle Bánffy Szapáry Kállay
-Bartók Kodály Liszt Erkel Lehár Kálmán Dohnányi Weiner Ligeti Kurtág
-Doráti Solti Fischer Ránki Kocsis Schiff Csontváry Mednyánszky Szinyei
-Rippl-Rónai Ferenczy Izsó Stróbl Vasarely Moholy-Nagy Kassák Egry Derkovits
-Czóbel Barcsay Ybl Steindl Lechner Hauszmann Makovecz Feszl Pollack Hild
-Bolyai Jedlik Irinyi Bláthy Zipernowsky Kandó Puskás Neumann Teller
-Szilárd Wigner Kármán Bárány Szent-Györgyi Hevesy Selye Lénárd Zsigmondy
-Harsányi Karikó Krausz Jendrassik Bánki Petzval Rubik Erdős Lovász Riesz
-Pólya Szegő Rényi Turán Fejér Kőnig Haar Gábor Bíró Galamb Csonka
-Hidegkuti Kocsis Bozsik Grosics Albert Papp Balczó Gyarmati Egerszegi
-Hosszú Darnyi Kásás Milák Szoboszlai Gulácsi Hajós Gerevich Kárpáti
-Széchényi Vámbéry Kőrösi Csoma Herman Xántus Teleki Almásy Nobel
-Árpád Álmos Előd Ond Kond Tas Huba Töhötöm Lehel Bulcsú Koppány Taksony
-Könyves Salamon Ulászló Szapolyai Habsburg Anjou Jagelló Luxemburgi
-Hajnóczy Martinovics Mária Terézia Sisi Ferenc
-Bozsó Balogh Barna Bárány Benedek Berényi Borbély Csikós Csiszár Fábián
-Fekete Fenyő Fenyvesi Földes Gombos Gulyás Győrfi Hajdu Hegedűs Herczeg
-Horváth Hosszú Jakab Jávor Kaszás Kelemen Keszler Kiss Kocsis Kollár Kónya
-Kovács Kozma Lakatos Lengyel Lovas Magyar Makai Marton Mészáros Mohácsi
-Nagy Nyitrai Oláh Orosz Pap Pásztor Pálinkás Pintér Rácz Sárközi Simon
-Sipos Somogyi Szabó Szalai Szekeres Szénási Szilágyi Szűts Takács Tamás
-Tóth Török Ungvári Vadász Varga Vass Veres Vida Vincze Virág Vörös Zámbó
-Dankó Dózsa Toldi Bánk Szondi Jurisics Kinizsi Lenkey Bercsényi Vak
-Rozgonyi Garai Cillei Laborfalvi Jászai Blaha Déryné Latabár Karády Jávor
-Törőcsik Sinkovits Latinovits Darvas Mensáros Gábor Bessenyei Ruttkai
-""".split()
+# A name whose last letter is read otherwise than in Hungarian doubles
+# that sound before -val/-vá (Marxszal, Scholzcal); the other endings
+# follow the spelling.
+_FINAL_SOUNDS = {"Marx": "sz", "Scholz": "c", "Merz": "c", "Herz": "c"}
 
-# People of the world known by a Hungarian spelling or one read as
-# written (Sztálinnal, Einsteint), and names read otherwise, which take the
-# hyphenated endings (Shakespeare-nek, Faraday-kalicka).
-WORLD_PEOPLE = """
-Sztálin Lenin Napóleon Marx Engels Hitler Mussolini Churchill Roosevelt
-Caesar Krisztus Jézus Mózes Ábrahám Mohamed Buddha Allah Mozart Beethoven
-Haydn Schubert Chopin Verdi Wagner Goethe Schiller Dante Homérosz Platón
-Arisztotelész Szókratész Newton Einstein Darwin Galilei Kopernikusz Kepler
-Picasso Leonardo Michelangelo Raffaello Rembrandt Dürer Putyin Zelenszkij
-Merkel Lincoln
-""".split()
-WORLD_PEOPLE_HYPHENATED = """
-Shakespeare Faraday Lorentz Erlenmeyer Pasteur Curie Bach Kennedy Trump
-Biden Obama Macron Washington Voltaire Rousseau Descartes Nietzsche
-""".split()
+# Names of the world whose vowels are read with the other harmony
+# (Hawkingot, Blairrel).
+_HARMONY_BY_SOUND = {"Hawking": (hungarian.BACK_HARMONY,),
+                     "Blair": (hungarian.FRONT_HARMONY,),
+                     "Beethoven": (hungarian.FRONT_HARMONY,),
+                     "Chopin": (hungarian.FRONT_HARMONY,),
+                     "Churchill": (hungarian.FRONT_HARMONY,)}
 
-# Peoples and languages, in lower case, as nouns and adjectives with the
-# -ul/-ül adverb of the language (szlovákul, németül).
-PEOPLES = """
-magyar német osztrák szlovák román szerb horvát szlovén ukrán ruszin cseh
-lengyel orosz olasz spanyol portugál francia angol skót ír walesi brit
-holland belga flamand vallon luxemburgi svájci dán svéd norvég finn izlandi
-észt lett litván görög török bolgár albán macedón bosnyák montenegrói
-koszovói moldáv fehérorosz belarusz grúz örmény azeri kazah üzbég türkmén
-kirgiz tádzsik mongol kínai japán koreai vietnami thai indiai pakisztáni
-afgán iráni iraki szíriai izraeli palesztin libanoni jordán szaúdi
-egyiptomi líbiai tunéziai algériai marokkói nigériai etióp kenyai
-amerikai kanadai mexikói brazil argentin chilei perui kolumbiai venezuelai
-kubai ausztrál indonéz maláj filippínó zsidó cigány roma székely csángó
-sváb szász tót kun jász palóc matyó hun avar kelta római latin germán szláv
-arab perzsa héber tatár kozák baszk katalán eszkimó inuit indián
-""".split()
+# Names of the world that take their endings after a hyphen and end in a
+# sound that their spelling hides: the consonant that -val/-vá turn into
+# and the harmony (Shakespeare-rel, Locke-kal, Gates-szel, George-dzsal).
+_HYPHENATED_SOUNDS = {
+    "Shakespeare": "rF", "Voltaire": "rF", "Baudelaire": "rF",
+    "Apollinaire": "rF", "Pierre": "rF", "Flaubert": "rF", "Moore": "rB",
+    "Sartre": "rB", "Wayne": "nF", "Racine": "nF", "Verne": "nF",
+    "Jeanne": "nB", "Cézanne": "nB", "Montaigne": "nyF", "Locke": "kB",
+    "Braque": "kB", "Jacques": "kB", "Mike": "kB", "Balzac": "kB",
+    "Blake": "kF", "Planck": "kB", "Hitchcock": "kB", "Wilde": "dB",
+    "Claude": "dB", "Hume": "mB", "Steve": "vF", "George": "dzsB",
+    "Nicole": "lB", "Doyle": "lB", "Charles": "lB", "Joyce": "szB",
+    "Rice": "szB", "Vance": "szF", "Pierce": "szF", "Matisse": "szB",
+    "Dickens": "szF", "Gates": "szF", "Jobs": "szB", "Williams": "szF",
+    "James": "szF", "Harris": "szF", "Lewis": "szB", "Phelps": "szF",
+    "Hanks": "szF", "Woods": "szB", "Hobbes": "szB", "Brahms": "szB",
+    "Strauss": "szB", "Gauss": "szB", "Rubens": "szF", "Sibelius": "szB",
+    "Cervantes": "szF", "Elvis": "szF", "Callas": "szB", "Carreras": "szB",
+    "Truss": "szB", "Kallas": "szB", "Max": "szB", "Boris": "szB",
+    "Yeats": "cF", "Leibniz": "cF", "Kurz": "cB", "Bush": "sB",
+    "Descartes": "tB", "Greenpeace": "szF", "Starbucks": "szB",
+    "Ryanair": "rF",
+}
+
+# A short o or ö at the end of a foreign name lengthens before an ending,
+# as a and e do (Picassót, Oslóban, Malmőben).
+_LENGTHENED = {"o": "ó", "ö": "ő"}
+
+
+def lengthened_stem(name):
+    """The stem that a name ending in a short o or ö takes before its
+    endings (Picasso: Picassó), or None."""
+    long = _LENGTHENED.get(name[-1:])
+    return name[:-1] + long if long else None
 
 
 def _name_case_blocks(registry):
@@ -188,6 +167,9 @@ def i_adjective(name):
         adj = places.ADJECTIVES[last]
         return adj and head.lower() + "-" + adj
     low = name.lower()
+    long = lengthened_stem(low)
+    if long:
+        return long + "i"  # oslói, torontói
     if low.endswith(("háza", "halma", "falva", "vására")):
         return low[:-1] + "i"
     if low.endswith(("i", "í")):
@@ -266,9 +248,16 @@ class _Adder:
         fl += accusative_flags(self.registry, name, hs)
         if len(name) >= 4:
             fl += flags.COMPOUND_FIRST_FLAG
-        if clean.looks_foreign(name.lower()):
+        if clean.looks_foreign(name.lower()) and name not in places.DROPPING:
             fl += flags.HYPHENATED_FLAG  # Marseille-ben, Bordeaux-ban
-        self.put(name, fl)
+        long = lengthened_stem(name)
+        if long:
+            # Oslóban, Torontóig; the name itself starts compounds.
+            self.stem_only(long, fl.replace(flags.COMPOUND_FIRST_FLAG, ""))
+            _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
+            self.added += 1
+        else:
+            self.put(name, fl)
         if name.endswith("-tó"):
             # The lake's stem before -on and -at (Velencei-tavon).
             for ending in ("tavon", "tavat"):
@@ -282,6 +271,8 @@ class _Adder:
             # Written out: the vowel-initial endings take the short stem.
             stem = places.DROPPING[name]
             for form in self.registry.rules.expand(name, fl):
+                if not form.startswith(name):
+                    continue  # a prefixed form (nem-)
                 rest = form[len(name):]
                 if rest and rest[0] in hungarian.VOWELS:
                     form = stem + rest
@@ -293,7 +284,8 @@ class _Adder:
 
     def adjective(self, adj):
         """The -i adjective with its cases, accusative and plural
-        (budapestinek, budapestit, budapestiek)."""
+        (budapestinek, budapestit, budapestiek), and its capitalised form
+        before a hyphen."""
         own = self.entries.get(adj)
         if own is not None and own.startswith("!"):
             return
@@ -308,43 +300,111 @@ class _Adder:
         fl += "".join(self.registry.flag_of["plural2-" + ("B" if h == "B" else "F")]
                       for h in hs)
         _add(self.entries, adj, fl)
+        # Capitalised, it starts the names of landscapes and waters before a
+        # hyphen (Keszthelyi-öböl, Római-part, Tihanyi-félsziget).
+        _add(self.entries, adj[0].upper() + adj[1:] + "-", flags.COMPOUND_FIRST_FLAG)
         self.added += 1
 
-    def person(self, name):
+    def person(self, name, world=False):
         """Every case, the accusative and the plural. A final y read as i
         (Munkácsy, Kölcsey) takes the endings of i, written out; old
         spellings with a letter pair (Kossuth, Madách, Babits, Móricz)
-        double the sound before -val and -vá (Kossuthtal)."""
+        double the sound before -val and -vá (Kossuthtal). Names of the
+        world (`world`) keep their letter pairs as they sound (Bachhal) and
+        lengthen a final o or ö (Picassót). A final x sounds sz
+        (Félixszel), and a doubled final letter is written again after a
+        hyphen before -val and -vá (Papp-pal, Mann-nal)."""
         low = name.lower()
-        if self.entries.get(low) is not None and not self.entries[low].startswith("!"):
-            return  # a common word: its capitalised forms are accepted
+        if "case" in self.families(low) and not self.entries[low].startswith("!"):
+            # A common word: its capitalised forms are accepted; the name
+            # still starts hyphenated compounds (Arany-ballada). A web word
+            # without endings (petra, newton) is no such word.
+            if len(name) >= 4:
+                _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
+            return
         y_as_i = low.endswith("y") and (low[-2] not in "lngt" or name in _Y_AFTER_DIGRAPH)
-        shape = low[:-1] + "i" if y_as_i else _modern_shape(low)
-        hs = harmonies(shape)
+        long = lengthened_stem(name)
+        if y_as_i:
+            shape = low[:-1] + "i"
+        elif long:
+            shape = long.lower()
+        else:
+            shape = low if world else _modern_shape(low)
+        hs = _HARMONY_BY_SOUND.get(name) or harmonies(shape)
         fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
         fl += accusative_flags(self.registry, shape, hs)
         fl += "".join(self.registry.flag_of["plural-" + _LINK[h]] for h in hs)
+        self.added += 1
         if y_as_i:
             stem = name[:-1] + "i"
             for form in self.registry.rules.expand(stem, fl):
-                self.entries.setdefault(name[:-1] + "y" + form[len(stem):], "")
+                if form.startswith(stem):  # not the prefixed forms (nem-)
+                    self.entries.setdefault(name[:-1] + "y" + form[len(stem):], "")
             _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
-            self.added += 1
             return
-        _add(self.entries, name, fl + (flags.COMPOUND_FIRST_FLAG if len(name) >= 4 else ""))
-        sound = _OLD_SPELLINGS.get(low[-2:])
+        if long:
+            self.stem_only(long, fl)
+            _add(self.entries, name, flags.COMPOUND_FIRST_FLAG)
+            return
+        _add(self.entries, name, fl + (flags.COMPOUND_FIRST_FLAG if len(name) >= 3 else ""))
+        sound = _FINAL_SOUNDS.get(name) if world else _OLD_SPELLINGS.get(low[-2:])
+        if not sound and low.endswith("x"):
+            sound = "sz"
+        cons, doubled = hungarian.final_consonant(low)
+        if not sound and doubled and len(cons) == 1 and not hungarian.ends_in_vowel(low):
+            sound = "-" + cons
         if sound:
             back = hs[0] == hungarian.BACK_HARMONY
             for ending in ("al", "á") if back else ("el", "é"):
                 self.entries.setdefault(name + sound + ending, "")
+
+    def family(self, name):
+        """The family in -ék (Kovácsék: the Kovács family) and the married
+        name in -né (Kovácsné, Péterné), with their cases and accusative
+        (Kovácséknál, Kovácsékat, Kovácsnénak); a final a or e lengthens
+        (Vargáék, Vargáné). The é passes the harmony to the vowel before
+        it, so either harmony goes after a back name."""
+        base = name[:-1] + ("á" if name[-1] == "a" else "é") if name[-1] in "ae" else name
+        family, married = base + "ék", base + "né"
+        hs = harmonies(family.lower())
+        fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
+        _add(self.entries, family, fl + "".join(
+            self.registry.flag_of["acc-" + ("a" if h == "B" else "e")] for h in hs))
+        _add(self.entries, married, fl + self.registry.flag_of["acc-t"])
+
+    def families(self, word):
+        """The paradigm families of the flags of `word` in the entries."""
+        return {self.registry.variant_of[x].family for x in self.entries.get(word, "")
+                if x in self.registry.variant_of}
+
+    def stem_only(self, stem, fl):
+        """Puts the flags on a stem that is no word by itself (Picassó of
+        Picasso), unless the stem is a word of its own (Hugó)."""
+        old = self.entries.get(stem)
+        if old is None:
+            self.entries[stem] = "!" + fl
+        else:
+            _add(self.entries, stem, fl)
+
+    def s_adjective(self, adj):
+        """A lower-case adjective in -s with its cases, accusative and
+        plural (jobbikos, jobbikosat, jobbikosak), unless it is a slip of a
+        known word."""
+        if not self.known(adj) and self.near_known(adj):
+            self.left_out.append(adj)
+            return
+        hs = harmonies(adj)
+        link = "a" if hs[0] == hungarian.BACK_HARMONY else "e"
+        fl = "".join(self.registry.flag_of["case-" + h] for h in hs)
+        fl += self.registry.flag_of["acc-" + link] + self.registry.flag_of["plural-" + link]
+        _add(self.entries, adj, fl)
         self.added += 1
 
     def people_word(self, word):
         """A people or language in lower case: its cases, accusative,
         plural and -ul/-ül adverb, unless the word has case endings
         already, is a verb too (ír) or is a slip of a known word."""
-        have = {self.registry.variant_of[x].family for x in self.entries.get(word, "")
-                if x in self.registry.variant_of}
+        have = self.families(word)
         if "case" in have or not have.isdisjoint(flags.VERB_FAMILIES) or \
                 (not self.known(word) and self.near_known(word)):
             return
@@ -363,8 +423,9 @@ class _Adder:
         self.added += 1
 
 
-# Names whose final y follows t, g, l or n but is read as i (Vörösmarty).
-_Y_AFTER_DIGRAPH = frozenset(["Vörösmarty"])
+# Names whose final y follows t, g, l or n but is read as i (Vörösmarty,
+# Batthyány: battyányi).
+_Y_AFTER_DIGRAPH = frozenset(["Vörösmarty", "Batthyány", "Penny"])
 _OLD_SPELLINGS = {"th": "t", "gh": "g", "cz": "c", "ch": "cs", "ts": "cs"}
 
 
@@ -393,11 +454,27 @@ def _is_name(token):
     return token[:1].isupper() and all(ch in _LETTERS for ch in token.lower())
 
 
+def hyphen_only_compounds(entries, names):
+    """A name starts a compound only before a hyphen (Kossuth-díj,
+    Balaton-part; Kossuthdíj is a slip): its right to start a compound
+    moves to an entry of the name with the hyphen, which the compound
+    analysis joins to the next part."""
+    for name in sorted(names):
+        f = entries.get(name)
+        if f is not None and flags.COMPOUND_FIRST_FLAG in f:
+            entries[name] = f.replace(flags.COMPOUND_FIRST_FLAG, "")
+            _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
+
+
 def add_names(registry, entries, log=print):
     """Adds the name blocks to the rule set and the names, their -i
     adjectives, the peoples and the units and abbreviations (units.py) to
     the entries."""
     _name_case_blocks(registry)
+    # Before the slip test reads the entries: budapest would make budapesti
+    # look like a slip.
+    for word in places.NOT_WORDS:
+        entries.pop(word, None)
     add = _Adder(registry, entries)
     local = {}
 
@@ -413,6 +490,7 @@ def add_names(registry, entries, log=print):
           places.MOUNTAINS_INNER + places.ABROAD_INNER, True, False)
     place(places.HU_BOTH + places.WATERS + places.ABROAD_BOTH, True, True)
     n_countries = 0
+    firsts = set()
     for country in iso_countries():
         if " " in country or "," in country or "(" in country:
             # Names of several words: their capitalised words stand alone
@@ -425,6 +503,7 @@ def add_names(registry, entries, log=print):
             continue
         if country.endswith(("-szigetek", "-sziget")) and _is_name(country):
             first = country.rsplit("-", 1)[0]
+            firsts.add(first)
             _add(entries, first, flags.COMPOUND_FIRST_FLAG)
             add.adjective(country.lower() + "i")
             continue
@@ -437,19 +516,39 @@ def add_names(registry, entries, log=print):
     for name in sorted(local):
         inner, surface = local[name]
         add.place(name, inner, surface)
-    for form in places.OLD_LOCATIVES:
+    for form in places.OLD_LOCATIVES + places.NAME_PARTS:
         entries.setdefault(form, "")
     n_places = add.added
     given = set(read_nevnap())
     # A name that is a place too (Szabolcs, Gyula) takes every case as a
     # person (Szabolcsra gondolt).
-    for name in sorted(given | set(PEOPLE) | set(WORLD_PEOPLE)):
-        add.person(name)
-    for name in WORLD_PEOPLE_HYPHENATED:
+    world = set(people.WORLD)
+    for name in sorted(given | set(people.HUNGARIANS) | world):
+        add.person(name, world=name in world)
+    for name in people.WORLD_HYPHENATED + organisations.HYPHENATED:
         _add(entries, name, flags.HYPHENATED_FLAG + flags.COMPOUND_FIRST_FLAG)
+        sound = _HYPHENATED_SOUNDS.get(name)
+        if sound:
+            cons, h = sound[:-1], sound[-1]
+            for ending in ("al", "á") if h == "B" else ("el", "é"):
+                entries.setdefault(name + "-" + cons + ending, "")
+    hungarian_people = (given | set(people.HUNGARIANS) |
+                        set(foreign_vocabulary.HUNGARIAN_GIVEN_NAMES) |
+                        set(foreign_vocabulary.HUNGARIAN_SURNAMES))
+    for name in sorted(hungarian_people - world):
+        if len(name) >= 3 and "-" not in name:
+            add.family(name)
     n_people = add.added - n_places
-    for word in PEOPLES:
+    for name in organisations.INFLECTED:
+        add.person(name, world=True)
+    for adj in organisations.S_ADJECTIVES:
+        add.s_adjective(adj)
+    for word in people.PEOPLES + organisations.ISTA_NOUNS:
         add.people_word(word)
+    named = (set(local) | given | set(people.HUNGARIANS) | world |
+             set(people.WORLD_HYPHENATED) | set(organisations.INFLECTED) |
+             set(organisations.HYPHENATED) | firsts)
+    hyphen_only_compounds(entries, named)
     n_units = units.add_units(registry, entries)
     log("names: %d places and -i adjectives (%d countries), %d people, %d units "
         "and abbreviations" % (n_places, n_countries, n_people, n_units))

@@ -15,7 +15,7 @@ HU_SURFACE = """
 Budapest Pest Buda Óbuda Újpest Kispest Csepel Pesterzsébet Rákospalota
 Pestszentlőrinc Pestszentimre Soroksár Budafok  Rákoskeresztúr
 Rákosliget Rákosmente Rákoshegy Rákosszentmihály Rákoscsaba Rákoskert
-Sashalom Mátyásföld Cinkota Árpádföld Zugló Angyalföld Kelenföld Lágymányos
+Sashalom Mátyásföld Cinkota Árpádföld Angyalföld Kelenföld Lágymányos
 Gellérthegy Sasad Gazdagrét Őrmező Albertfalva  Rózsadomb Pasarét
 Csillaghegy Békásmegyer Pesthidegkút Kőbánya Káposztásmegyer Újpalota
 Rákosfalva Herminamező Svábhegy Margitsziget Vérmező Kőbánya-Kispest
@@ -49,7 +49,8 @@ Halásztelek Kistarcsa Kerepes Maglód Isaszeg Aszód Tura Piliscsaba Solymár
 Budakalász Verőce Sződliget Göd Fót Törökbálint Biatorbágy Diósd Sóskút Páty
 Zsámbék  Kiskunlacháza Ráckeve Dömsöd Dunavecse Szabadszállás
 Kerekegyháza Tompa   Lillafüred Szilvásvárad Dobogókő
-Galyatető Mátrafüred Mátraháza Parád Noszvaj Bogács Egerszalók Tokaj
+Galyatető Mátrafüred Mátraháza Parád Noszvaj Bogács Egerszalók Őriszentpéter
+Piszkéstető Iharkút Szalafő Máta
  Orfű Abádszalók Kunhegyes Fegyvernek Kenderes Tiszaroff Szentes
 Bogyiszló Decs   Leányfalu Tahitótfalu Szigetmonostor Pilis
 Szada Mogyoród Csömör Nagytarcsa Ecser   Ócsa
@@ -61,6 +62,43 @@ Agárd Kápolnásnyék Pusztaszabolcs Rácalmás Kulcs  Dunapentele
 Bodajk Csókakő  Pátka Nagyvenyim Mezőfalva Cece Simontornya
 Hőgyész Gyönk Nagymányok Pécsvárad Mecseknádasd  Bóly Sásd Sellye
 Szentlőrinc  Pellérd Magyarbóly Vajszló Drávaszabolcs
+Felcsút Kapolcs Alcsút Hollókő Ópusztaszer Pákozd Sopronkőhida
+Tápiószele Tápiószecső Tápióbicske Sülysáp Mende Gomba Pánd Tápiógyörgye
+Zagyvarékas Tiszaalpár Ásotthalom Röszke Kübekháza Deszk Kiszombor Ferencszállás
+Nagylak Csanádpalota Apátfalva Pitvaros Ambrózfalva Nagymágocs Derekegyház
+Nagyszénás Gádoros Kardoskút Békésszentandrás Öcsöd
+Tiszasas Csépa Szelevény Cserkeszőlő Tiszainoka Nagyrév Tiszakürt
+Lakitelek Nyárlőrinc Városföld Helvécia Ballószög Fülöpháza Kunadacs
+Kunpeszér Tass Apostag Dunaegyháza Harta Dunapataj
+Ordas Géderlak Uszód Foktő Fajsz Dusnok Bátya Szakmár Homokmégy Öregcsertő
+Érsekcsanád Sükösd Nagybaracska Dávod Hercegszántó Gara Katymár Madaras
+Kelebia Kisszállás Kunbaja Borota Rém Mélykút Csengele
+Pusztamérges Öttömös Ruzsa Zákányszék Domaszék Forráskút Üllés
+Szatymaz Zsombó Tiszasziget Gyála Újszentiván Óföldeák Földeák
+Hajdúbagos Mikepércs Sáránd Pocsaj Esztár Kismarja
+Bojt Szentpéterszeg Hencida Konyár Tépe
+Bakonszeg Bihartorda Sáp Furta Zsáka Vekerd Mezősas Csökmő Újiráz Ártánd
+Tiszacsege Tiszadob Tiszalúc
+Bükkszentkereszt Répáshuta Miskolctapolca
+Cserépfalu Bükkzsérc Tard Szomolya Kács
+Aggtelek Jósvafő Szögliget Bódvaszilas Tornanádaska Perkupa
+Boldogkőváralja Hejce Telkibánya Pálháza Füzér Mád Tállya
+Tarcal Bodrogkeresztúr Bodrogkisfalud Erdőbénye Olaszliszka
+Hercegkút Makkoshotyka Tolcsva Golop Monok Legyesbénye
+Bükkszentlászló Hejőcsaba Görömböly Alsózsolca Emőd Pázmánd
+Gödöllő-Máriabesnyő Máriabesnyő Pilisszentkereszt Pilisszántó Piliscsév
+Csobánka Királyerdő Erzsébettelep Szemeretelep Lakatostelep Óhegy
+Józsefhegy Ferenchegy Pesterzsébet-Szabótelep Felhévíz Rákospalota-Újpest
+Vizafogó Madárhegy Budaliget
+Ajak Balatonfűzfő Besenyszög Borsodnádasd Csorvás Dombrád Jászkisér Kisköre
+Mágocs Mándok Máriapócs Medgyesegyháza Mezőkeresztes Nagyhalász Nyírlugos
+Nyírmada Pacsa Rakamaz Répcelak Szendrő Tát Újkígyós Vaja Vámospércs
+Verpelét Abaliget Eplény Bánk Csopak Paloznak Zánka Kővágóörs Salföld
+Kékkút Köveskál Mindszentkálla Szentbékkálla Hegykő Fertőrákos Nagycenk Ják
+Bajánsenye Taliándörögd Vigántpetend Mátraszentimre Sirok Recsk Parádsasvár
+Hollóháza Regéc Tarpa Csaroda Tákos Szatmárcseke Pusztaszer Mártély Bugac
+Zomba Gemenc Vácrátót Ipolytarnóc Drégelypalánk Kismaros Királyrét Dömös
+Pilisszentlászló Pócsmegyer Majk Sarród Cák
 """.split()
 
 # Settlements and quarters with -ban/-ben (Győrben).
@@ -74,7 +112,7 @@ Villány Devecser Polgárdi Ercsi Adony Csenger Záhony Nagykálló Füzesabony
 Mezőberény Körösladány Kunszentmárton Balatonalmádi Pétfürdő Berhida
 Lőrinci Nagyecsed Ibrány Kemecse Demecser Nyírtelek Biharkeresztes
 Létavértes Komádi Egyek Téglás Nyíradony Hajdúszovát Sárrétudvari
-Szentgyörgyvölgy Őriszentpéter Lipótváros Újlipótváros Terézváros
+Szentgyörgyvölgy Tokaj Lipótváros Újlipótváros Terézváros
 Erzsébetváros Józsefváros Ferencváros Belváros Víziváros Krisztinaváros
 Tabán Hűvösvölgy Zugliget Népliget Városliget Aquincum Rómaifürdő
 Budavár  Kútvölgy Máriaremete Szépilona Istvánmező
@@ -82,6 +120,14 @@ Szentistvánváros Tóváros Pesthidegkút-Ófalu  Kálló Ófalu
 Kiskundorozsma Szőreg Tápé Budatétény Nagytétény Dunavarsány Őcsény
 Zebegény Felsőpakony Lovasberény Kozármisleny Alsónémedi Lengyeltóti
 Kelenvölgy Tihany
+Diósgyőr Ganzkertváros Békásmegyer-Ófalu Újpest-Központ
+Corvin-negyed Palotanegyed Belső-Ferencváros Középső-Ferencváros
+Külső-Ferencváros Középső-Józsefváros Külső-Józsefváros Ligetváros
+Úri Bocskaikert Hosszúpályi Monostorpályi Körösszegapáti Nagykereki
+Erdőhorváti Szegi Berekböszörmény Sajóbábony Bükkábrány Harsány Vilmány
+Sárazsadány Vizsoly Kisgyőr Zugló
+Balkány Dunaharaszti Örkény Balatonudvari Balatonakali Káptalantóti
+Monostorapáti Nagyvázsony Túristvándi Bakonybél Kehidakustány Magyarpolány
 """.split()
 
 # Names that take both, in usage or by the speaker's choice.
@@ -89,6 +135,7 @@ HU_BOTH = """
 Pilisszentiván Pilisborosjenő Üröm Budajenő Telki Nagykovácsi Remeteszőlős
 Jászladány Rákóczifalva Zalalövő Jánosháza Lébény Tét Fertőszentmiklós
 Jánossomorja Mosonszolnok Hegyeshalom Rajka Ásványráró Dunakiliti Badacsony
+Velence
 """.split()
 
 # Old locatives that some towns keep (Pécsett next to Pécsen).
@@ -105,7 +152,7 @@ Nógrád Somogy Szabolcs-Szatmár-Bereg Tolna Vas Zala Csongrád Borsod
 Abaúj Zemplén Szabolcs Szatmár Bereg Ung Ugocsa Bihar Csanád Torontál Temes
 Krassó-Szörény Arad Bács-Bodrog Bodrog Hont Gömör Torna Szepes Sáros Árva
 Liptó Trencsén Nyitra Pozsony Moson Máramaros Kolozs Hunyad Maros-Torda
-Udvarhely Csík Háromszék Fogaras Szolnok-Doboka Beszterce-Naszód
+Udvarhely Csík Fogaras Szolnok-Doboka Beszterce-Naszód
 Kis-Küküllő Nagy-Küküllő Alsó-Fehér Torda-Aranyos Szilágy Kraszna
 Közép-Szolnok Zaránd Jász-Nagykun Pest-Pilis-Solt-Kiskun
 """.split()
@@ -118,6 +165,15 @@ Kemeneshát Kemenesalja Hegyalja Tokaj-Hegyalja Muravidék Mátyusföld
 Kalotaszeg Zoboralja Balaton-felvidék Duna-kanyar Dunakanyar Bánát
 Belső-Somogy Külső-Somogy  Drávaszög Muraköz Balkán Kelet Nyugat
 Közel-Kelet Távol-Kelet Közép-Kelet Antarktisz
+Érmellék Sárrét Nagysárrét Kissárrét Homokhát Szamoshát Tápió-vidék
+Baszkföld Csecsenföld Vendvidék Tarna-vidék Bakonyalja Mátraalja Bükkalja
+Háromszék Udvarhelyszék Marosszék Aranyosszék Peloponnészosz
+Szinaj-félsziget Arab-félsziget Balkán-félsziget Ibériai-félsziget
+Skandináv-félsziget Appennini-félsziget Krím-félsziget Kola-félsziget
+Isztria
+Tihanyi-félsziget Kamcsatka Északi-sark Déli-sark Arktisz
+Csepel-sziget Szentendrei-sziget Margit-sziget Hajógyári-sziget Óbudai-sziget
+Háros-sziget Palotai-sziget Molnár-sziget Népsziget
 """.split()
 
 REGIONS_INNER = """
@@ -127,11 +183,22 @@ Csallóköz Mezőség Bánság Bácska Barcaság Gyimes Moldva Szerémség Szlav
 Zselic Kunság Nagykunság Hanság Bereg Bihar Szilágyság Küküllő Székelység
 Európa Ázsia Afrika Amerika Óceánia Eurázsia Ausztrália Szibéria Skandinávia
 Baltikum Mediterráneum Anatólia Mezopotámia Perzsia Palesztina Galícia
-Bajorország Szászország Tirol Stájerország Karintia Dalmácia Isztria
+Bajorország Szászország Tirol Stájerország Karintia Dalmácia
 Bretagne Provence Toszkána Lombardia Szicília Katalónia Andalúzia
-Kalifornia Texas Florida Alaszka Kanári-szigetek Skócia Wales Anglia
+Kalifornia Texas Florida Alaszka Skócia Wales Anglia
+Louisiana Arizona Nevada Utah Oregon Alabama Ohio Pennsylvania Virginia
+Nyugat-Virginia Észak-Karolina Dél-Karolina Észak-Dakota Dél-Dakota
+Minnesota Iowa Kansas Oklahoma Montana Idaho Indiana Nebraska Wisconsin
+Vermont Wyoming Georgia Új-Mexikó Ontario
 Transzszilvánia Havasalföld Besszarábia Bukovina Lengyelföld Oroszföld
 Magyarhon Honfoglalás
+Rábaköz Dobrudzsa Olténia Szilézia Morvaország Poroszország Pomeránia
+Elzász Lotaringia Normandia Flandria Vallónia Kasztília Aragónia Piemont
+Umbria Liguria Kampánia Calabria Apulia Tibet Mandzsúria Kasmír Pandzsáb
+Bengália Kurdisztán Patagónia Amazónia Szahara Száhel
+Kánaán Júdea Galilea Szamária Macedónia Trákia Epirusz
+Attika Lakónia Iónia Kappadókia Bizánc Ószövetség Újszövetség
+Gyergyó Kászon Hegyköz Donbasz
 """.split()
 
 # The planets (a Marson, a Szaturnuszon).
@@ -148,7 +215,13 @@ Velencei-hegység Bükk-vidék Gödöllői-dombság Alpok Kárpátok Tátra
 Magas-Tátra Alacsony-Tátra Hargita Kelemen-havasok Fogarasi-havasok
 Bihari-hegység Retyezát Pireneusok Appenninek Urál Kaukázus Himalája
 Andok Sziklás-hegység Dolomitok Balkán-hegység Kárpát-medence Erdélyi-érchegység
-Északi-középhegység Dunántúli-középhegység Bakonyalja Kis-Kárpátok
+Északi-középhegység Dunántúli-középhegység Kis-Kárpátok
+Visegrádi-hegység Dinári-hegység Atlasz Atlasz-hegység Rodope Pirin Rila
+Vogézek Ardennek Tauern Karavankák Júliai-Alpok Déli-Kárpátok
+Keleti-Kárpátok Északkeleti-Kárpátok Erdős-Kárpátok Máramarosi-havasok
+Radnai-havasok Gyergyói-havasok Csíki-havasok Hargita-hegység
+Pilis-hegység Tokaj-Zempléni-hegység Karancs-Medves
+Nyugati-Kárpátok Hindukus Tien-san Pamír Altaj Himalája
 """.split()
 
 MOUNTAINS_SURFACE = """
@@ -156,6 +229,10 @@ Kékes Galyatető Dobogókő Csóványos Szilvásvárad Bánkút Normafa Jánosh
 Gellért-hegy Széchenyi-hegy Sas-hegy Tubes Badacsony Szent-György-hegy
 Somló Ság Csobánc Gulács Kőris-hegy Írott-kő   Everest Olümposz
 Vezúv Etna Kilimandzsáró Ararát
+János-hegy Hármashatár-hegy Szabadság-hegy Naphegy Várhegy Csillebérc
+Misina Jakab-hegy Zengő Nagy-Milic Nagy-Szénás Prédikálószék Matterhorn
+Elbrusz Fudzsi Stromboli Sínai-hegy Golgota Parnasszosz
+Kékestető Bálványos Aconcagua Denali
 """.split()
 
 # Rivers and lakes: a Dunán, a Dunában, a Balatonon, a Balatonban.
@@ -166,13 +243,26 @@ Ipoly Garam Vág Nyitra Mura Lajta Sió Zala Kapos Berettyó Kraszna Túr Tarna
 Rábca Marcal Sárvíz Hortobágy-Berettyó Olt Szeret Prut Dnyeszter Dnyeper
 Volga Don Visztula Odera Elba Rajna Majna Szajna Temze Pó Tiberis Nílus
 Amazonas Jordán Tigris Eufrátesz Gangesz Jangce Kongó Niger Mississippi
-Balaton Fertő Velencei-tó Tisza-tó Kis-Balaton Hévízi-tó Öreg-tó Feneketlen-tó
+Balaton Fertő Fertő-tó Velencei-tó Tisza-tó Kis-Balaton Hévízi-tó Öreg-tó Feneketlen-tó
 Bodeni-tó Genfi-tó Garda-tó Bajkál-tó Holt-tenger Kaszpi-tenger Fekete-tenger
 Adriai-tenger Északi-tenger Balti-tenger Földközi-tenger Vörös-tenger
 Atlanti-óceán Csendes-óceán Indiai-óceán Jeges-tenger Északi-Jeges-tenger
 Ráckevei-Duna Soroksári-Duna Mosoni-Duna Kis-Duna Holt-Tisza Szentendrei-Duna
-Csepel-sziget Szentendrei-sziget Margit-sziget Hajógyári-sziget Óbudai-sziget
-Tihanyi-félsziget Szigetköz Csallóköz
+Temes Béga Aranka Kulpa Una Drina Morva Inn Ebro Tajo Mosel Neckar Néva
+Ob Jenyiszej Léna Amur Irtis Mekong Indus Brahmaputra Zambézi Missouri
+Colorado Orinoco Paraná Sárga-folyó Hudson Potomac
+Égei-tenger Jón-tenger Tirrén-tenger Ligur-tenger Márvány-tenger
+Azovi-tenger Barents-tenger Karib-tenger Sárga-tenger Japán-tenger
+Dél-kínai-tenger Kelet-kínai-tenger Arab-tenger Bering-tenger
+Ohotszki-tenger Aral-tó Ladoga-tó Onyega-tó Viktória-tó Tanganyika-tó
+Titicaca-tó Michigan-tó Ohridi-tó Bledi-tó Wörthi-tó Comói-tó Ontario-tó
+Huron-tó Nagy-tavak Plitvicei-tavak Boszporusz Dardanellák
+Gibraltári-szoros Bering-szoros Panama-csatorna Szuezi-csatorna
+Duna-delta Nílus-delta Sió-csatorna Ferenc-csatorna
+Keleti-főcsatorna Nyugati-főcsatorna Rákos-patak Ördög-árok Gyilkos-tó
+Csorba-tó Szelidi-tó Vadkerti-tó Deseda Orfűi-tó Pécsi-tó
+Holt-Körös Holt-Maros Holt-Duna
+Rakacai-víztározó Lázbérci-víztározó
 """.split()
 
 # Places abroad with a Hungarian name that take the surface cases like
@@ -188,14 +278,32 @@ Kassa Nyitra Galánta Dunaszerdahely Érsekújvár Rozsnyó Losonc Rimaszombat L
 Somorja  Királyhelmec Ipolyság Fülek Nagymegyer Ógyalla Zselíz
 Beregszász Ungvár Munkács Nagyszőllős Huszt Técső Rahó Nagyberezna Csap
 Eszék Fiume Lendva Kismarton Érmindszent Felsőőr Nezsider Nagymarton Őrisziget
-Gyimesbükk Gyimesközéplok Csíksomlyó Parajd Korond Szejke Tusnádfürdő
+Koltó Gyimesbükk Gyimesközéplok Csíksomlyó Parajd Korond Szejke Tusnádfürdő
+Besztercebánya Selmecbánya Körmöcbánya Eperjes Lőcse Bártfa Késmárk Poprád
+Igló Zsolna Szenc Szered Szentpétervár
+Vajdahunyad Beszterce Dés Szamosújvár Medgyes Fogaras Kőhalom
+Karánsebes Lippa Borosjenő Élesd Csucsa Szentegyháza Zetelaka Farkaslaka
+Szárhegy Gyergyószárhegy Borszék Madéfalva Csíkszentdomokos
+Jászvásár Galac Nagyszentmiklós Zsombolya Kolozsmonostor
+Marosludas Radnót Algyógy Torockó Tordaszentlászló Magyarvalkó
+Versec Pancsova Nagykikinda Törökkanizsa Csóka Szenttamás Péterréve
+Palics Horgos Nándorfehérvár Pétervárad Hódság Bácskossuthfalva
+Vukovár Kopács Laskó Csúza Dárda Bellye Kiskőszeg Pélmonostor
+Szolyva Kőrösmező Nagybocskó Aknaszlatina Tiszaújlak
+Liptószentmiklós Rózsahegy Tátralomnic Ótátrafüred Nagykapos
+Tornalja Gúta Vágsellye Verebély Aranyosmarót Tőketerebes Nagymihály
+Homonna Szobránc Galgóc Vágújhely Bajmóc Nagyrőce Udvard Kéménd
+Garamszentbenedek Muraszombat Dobronak Bécsújhely Németújvár Pinkafő
+Borostyánkő Rohonc Sopronkeresztúr Akropolisz
+Korfu Mallorca Ibiza Tenerife Hvar Capri Zakintosz Santorini Mükonosz
+Naxosz Leszbosz Kefalónia Thászosz Honsú Szahalin Új-Guinea Zanzibár
 """.split()
 
 ABROAD_INNER = """
-Brassó Párkány Szatmárnémeti Pozsony Komárom Révkomárom  Besztercebánya Eperjes Selmecbánya
-Körmöcbánya Trencsén Zsolna Lőcse Bártfa Késmárk Poprád Igló Szenc Szered
+Brassó Párkány Szatmárnémeti Pozsony Komárom Révkomárom    
+ Trencsén        
  Bukarest Belgrád Zágráb Ljubljana Szarajevó Szkopje Szófia Tirana
-Podgorica Kijev Lemberg Minszk Vilnius Riga Tallinn Moszkva Szentpétervár
+Podgorica Kijev Lemberg Minszk Vilnius Riga Tallinn Moszkva 
 Varsó Krakkó Prága Brno Bécs Graz Salzburg Innsbruck Linz Pozsony Berlin
 München Hamburg Frankfurt Köln Drezda Lipcse Stuttgart Nürnberg Bonn
 Párizs Lyon Marseille Strasbourg Nizza London Manchester Liverpool
@@ -215,6 +323,30 @@ Auckland Taskent Asztana Almati Baku Tbiliszi Jereván Chisinau Kisinyov
 Odessza Harkiv Krím Szevasztopol Kalinyingrád Novgorod Kazany Vlagyivosztok
 Szamarkand Jalta Trieszt Ravenna Padova Bergamo Salamanca Granada Toledo
 Dubrovnik Split Zára Aachen Mainz Trier Passau Regensburg Ulm Augsburg Wittenberg Weimar Jéna
+Kijiv Lviv Dnyipro Herszon Mariupol Bahmut Avgyijivka Donyeck Luhanszk
+Zaporizzsja Csernyihiv Szumi Poltava Vinnicja Ivano-Frankivszk Csernobil
+Pokrovszk Kramatorszk Bucsa Irpiny Szlovjanszk Kupjanszk Melitopol
+Belgorod Kurszk Novoszibirszk Jekatyerinburg Szocsi Volgográd Sztálingrád
+Leningrád Murmanszk Irkutszk Rosztov Szamara Perm Ufa Krasznojarszk
+Habarovszk Grúzia Gáza Haifa Eilat Betlehem Názáret Mekka Medina
+Abu-Dzabi Maszkat Szanaa Moszul Aleppó Luxor Gíza Asszuán Hurghada
+Tripoli Bengázi Marrákes Dakar Abuja Accra Kinshasa Luanda Kampala Harare
+Lusaka Hirosima Nagaszaki Jokohama Makaó Tajpej Vuhan Kanton Sencsen
+Csungking Pusan Saigon Bengaluru Csennai Agra Varanasi
+Katmandu Colombo Dakka Lahor Kandahár Buhara Biskek Dusanbe Asgabat
+Ulánbátor York Angeles Francisco Miami Detroit Houston Atlanta
+Denver Québec Quito Montevideo Panamaváros Luzern Lugano Monaco
+Princeton Phoenix Dallas Cleveland Orlando Austin Memphis Sacramento Seattle
+Minneapolis Pittsburgh
+Palermo Catania Bari Siena Assisi Malaga Bilbao Göteborg Malmö Bergen
+Gdańsk Wrocław Poznań Katowice Lublin Pilsen Ostrava Düsseldorf Dortmund
+Hannover Bréma Heidelberg Freiburg Potsdam Leeds Bristol Cardiff Belfast
+Cork Valletta Nicosia Vatikán Klagenfurt Villach Bregenz Maribor
+Zólyom Dévény Szepsi Nagysurány Temerin Petrozsény Craiova
+Gyergyóditró Gyergyóalfalu Zombor Nagydobrony Mezővári Nagyszombat Pöstyén
+Pirán Hollywood Manhattan Brooklyn Bronx Szilícium-völgy Kreml Vatikánváros
+Ermitázs Louvre Colosseum Versailles Westminster Wimbledon Odense Esbjerg
+Aalborg Aarhus
 """.split()
 
 ABROAD_BOTH = """
@@ -228,6 +360,34 @@ Magyarország Ciprus Málta Kuba Izland Madagaszkár Jamaica Haiti Srí Tajvan
 Grönland Új-Zéland Barbados Grenada Tonga Szamoa Nauru Tuvalu Palau Feröer
 Mauritius Dominika Korzika Szardínia Kréta Rodosz Szicília Bali Jáva Szumátra
 Borneó Hokkaidó Tasmánia Izland   Madeira  Hawaii 
+Kanári-szigetek
+""".split()
+
+# Words that stand only inside names of several words (Los Angelesben,
+# Las Vegas, Santa Fe); they take no endings.
+NAME_PARTS = """
+Los Las Santa Sankt
+""".split()
+
+# Lower-case copies of place names that are no common words. The web forms
+# and the headwords hold them; through them a capitalised name took the
+# endings of a common noun, the wrong local cases among them
+# (Budapestben, Magyarországban), and the lower-case name passed.
+NOT_WORDS = """
+abu-dzabi afganisztán afrika alaszka albánia algéria alpok amerika amszterdam
+anglia athén ausztria ausztrália azerbajdzsán bajorország balaton balkán
+bejrút belgium berlin birmingham boston brazília brüsszel budapest bulgária
+bécs ciprus csehország delhi drezda duna dunakeszi edinburgh egyiptom
+erdély etiópia eurázsia európa fehéroroszország firenze franciaország genf
+genova görögország grúzia helsinki hollandia india indonézia irak
+izrael jeruzsálem kalifornia kambodzsa kanada kína koppenhága korzika
+lengyelország lettország libanon lisszabon litvánia london macedónia
+madagaszkár magyarország marokkó mexikó mongólia morvaország moszkva
+münchen nepál normandia norvégia németország olaszország pakisztán
+palesztina párizs pécs portugália poroszország románia róma skandinávia
+skócia spanyolország svédország szerbia szibéria szicília szardínia tajvan
+teherán texas thaiföld törökország ukrajna washington észtország írország
+örményország ázsia újdelhi
 """.split()
 
 # The -i adjectives that do not follow the rule of names.py.
@@ -237,6 +397,8 @@ ADJECTIVES = {
     "Szeghalom": "szeghalmi",
     "Szigethalom": "szigethalmi",
     "Sashalom": "sashalmi",
+    "Ásotthalom": "ásotthalmi",
+    "Kőhalom": "kőhalmi",
     "Balkán": "balkáni",
     "Kelet": "keleti",
     "Nyugat": "nyugati",
@@ -252,15 +414,28 @@ ADJECTIVES = {
     "Kelemen-havasok": "kelemen-havasi",
     "Fogarasi-havasok": "fogarasi-havasi",
     "Budai-hegyek": "budai-hegyi",
+    "Vogézek": "",
+    "Ardennek": "ardenneki",
+    "Karavankák": "",
+    "Dardanellák": "",
+    # Last parts in the plural (Máramarosi-havasok: máramarosi-havasi;
+    # Kanári-szigetek: kanári-szigeteki).
+    "havasok": "havasi",
+    "hegyek": "hegyi",
+    "tavak": "tavi",
+    "szigetek": "szigeteki",
 }
 
-# Names in the plural, which take the accusative -at/-et (Alpokat).
-PLURALS = frozenset(name for name in ADJECTIVES if name.endswith(("ok", "ek")))
+# Names and last parts in the plural, which take the accusative -at/-et
+# (Alpokat, Nagy-tavakat, Kanári-szigeteket).
+PLURALS = frozenset(name for name in ADJECTIVES
+                    if name.endswith(("ok", "ek", "ak", "ák")))
 
 # Names whose stem drops its last vowel before a vowel (Mórahalmon,
 # Szeghalmot); they are written out in full.
 DROPPING = {"Mórahalom": "Mórahalm", "Szeghalom": "Szeghalm",
-            "Szigethalom": "Szigethalm", "Sashalom": "Sashalm"}
+            "Szigethalom": "Szigethalm", "Sashalom": "Sashalm",
+            "Ásotthalom": "Ásotthalm", "Kőhalom": "Kőhalm"}
 
 # Compass points and the places they make with a hyphen (Kelet-Európa,
 # Dél-Alföld, Észak-Magyarország).

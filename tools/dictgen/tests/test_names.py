@@ -10,7 +10,11 @@ sys.path.insert(0, os.path.dirname(HERE))
 import analyser  # noqa: E402
 import flags  # noqa: E402
 import names  # noqa: E402
+import organisations  # noqa: E402
+import people  # noqa: E402
+import places  # noqa: E402
 import product_filter  # noqa: E402
+import text  # noqa: E402
 
 B, F, R = "B", "F", "R"
 
@@ -47,6 +51,18 @@ class ShapeTest(unittest.TestCase):
                 self.assertEqual(adj, names.i_adjective(name))
 
 
+class ListsTest(unittest.TestCase):
+    def test_every_name_fits_the_character_set(self):
+        # The word list is 8-bit: a letter outside it (São) stops the build.
+        lists = [getattr(places, n) for n in dir(places) if n.isupper()] + \
+            [getattr(people, n) for n in dir(people) if n.isupper()] + \
+            [getattr(organisations, n) for n in dir(organisations) if n.isupper()]
+        for names_ in lists:
+            for name in names_:
+                with self.subTest(name=name):
+                    name.encode(text.ENCODING)
+
+
 class NameEntriesTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
@@ -54,8 +70,12 @@ class NameEntriesTest(unittest.TestCase):
         fl = cls.registry.flag_of
         # A few common words: the -i adjective "bajai" is listed alone, and
         # "pápai" is one slip from the made-up word "pápái".
+        # "petra" stands for a web word without endings: it does not keep
+        # the name from its own.
         cls.entries = {"kiállítás": fl["case-B"] + flags.COMPOUND_FLAG,
-                       "bajai": "", "pápái": "", "magyar": fl["case-B"]}
+                       "bajai": "", "pápái": "", "magyar": fl["case-B"], "petra": "",
+                       # A lower-case copy of a name, as the web forms hold it.
+                       "budapest": fl["case-F"]}
         names.add_names(cls.registry, cls.entries, log=lambda *_: None)
         cls.an = analyser.Analyser(cls.registry.rules, cls.entries, "!")
 
@@ -82,8 +102,13 @@ class NameEntriesTest(unittest.TestCase):
             ("Marson", True), ("Európa-szerte", True), ("Rákospalotán", True), ("Kelet-Európában", True), ("Dél-Alföldön", True),
             ("Mórahalmon", True), ("Mórahalomon", False), ("Mórahalomhoz", True),
             ("Alpokban", True), ("Alpokat", True), ("Alpokot", False),
-            # Names match their capital only.
-            ("szegeden", False), ("budapest", False)])
+            ("Máramarosi-havasokat", True), ("Máramarosi-havasokot", False),
+            ("Tokajban", True), ("Tokajon", False), ("Ásotthalmon", True),
+            ("Ásotthalomon", False), ("Margit-szigeten", True),
+            ("Margit-szigetben", False), ("Oslóban", True), ("Osloban", False),
+            # Names match their capital only, and take only their own
+            # local cases.
+            ("szegeden", False), ("budapest", False), ("Budapestben", False)])
 
     def test_i_adjectives(self):
         self.check([
@@ -96,6 +121,9 @@ class NameEntriesTest(unittest.TestCase):
             ("bajaiak", True)])
         # Left out: a slip of a common word.
         self.assertNotIn("pápai", self.entries)
+        # Capitalised before a hyphen it starts the names of landscapes
+        # (Tihanyi-félsziget).
+        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Tihanyi-"])
 
     def test_people(self):
         self.check([
@@ -104,9 +132,27 @@ class NameEntriesTest(unittest.TestCase):
             ("Petőfihez", True), ("Petőfit", True), ("Széchenyiben", True),
             ("Semmelweissel", True), ("Ignácot", True), ("Ignáccal", True),
             ("Madáchcsal", True), ("Vörösmartyhoz", True), ("Einsteinnel", True),
-            ("Shakespeare-nek", True)])
-        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Munkácsy"])
-        self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries["Balaton"])
+            ("Shakespeare-nek", True), ("Picassóval", True), ("Picassoval", False),
+            ("Félixszel", True), ("Félixel", False), ("Churchill-lel", True),
+            ("Petrával", True), ("Beethovennel", True), ("Beethovennal", False),
+            # Sounds that the spelling hides, after a hyphen.
+            ("Shakespeare-rel", True), ("Locke-kal", True),
+            # The family in -ék.
+            ("Kossuthék", True), ("Kossuthékat", True), ("Kossuthékkal", True),
+            ("Petőfiéket", True), ("Vargáéknál", True), ("Vargaék", False),
+            # The married name in -né.
+            ("Kossuthné", True), ("Kossuthnénak", True), ("Vargánét", True),
+            ("Vargané", False)])
+        # Written-out forms are the name and an ending, never a piece of
+        # the name again (Munkácsyácsiban, of nem-Munkácsiban).
+        self.assertEqual([], [w for w in self.entries
+                              if w.startswith("Munkácsy") and "ácsi" in w[8:]])
+        # Names start compounds only before a hyphen (Munkácsy-kiállítás,
+        # not Munkácsykiállítás).
+        for name in ("Munkácsy", "Balaton", "Kossuth"):
+            with self.subTest(name=name):
+                self.assertIn(flags.COMPOUND_FIRST_FLAG, self.entries[name + "-"])
+                self.assertNotIn(flags.COMPOUND_FIRST_FLAG, self.entries[name])
 
     def test_peoples(self):
         self.check([("szlovákul", True), ("szlovákok", True), ("szlovákot", True),

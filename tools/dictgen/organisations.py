@@ -1,0 +1,43 @@
+"""Names of public life that inflect like words: parties, companies,
+brands, shops, clubs, media, festivals and landmarks (a Fideszben, a
+Telekomnál, a Tescóban, a Fradinak, a Facebookon). Written from knowledge
+of Hungarian public life; names.py gives them every case, as persons take
+them. Abbreviations in capitals (MÁV, OTP) are in units.py.
+"""
+
+# Names read as written, with the endings joined directly.
+INFLECTED = """
+Fidesz Jobbik Momentum Tisza Párbeszéd Kisgazdapárt Munkáspárt Hazánk
+Telekom Yettel Digi Invitel Tesco Spar Interspar Aldi Lidl Auchan
+Penny Rossmann Praktiker Decathlon Ikea Richter Gedeon Egis Zwack Törley
+Dreher Szentkirályi Pick Herz Bonafarm Mizo Rudi
+Sió Szerencsi Fornetti Unicum Zsolnay Ajka
+Volán Volánbusz Malév Lufthansa Audi Suzuki Opel Skoda Škoda
+Volkswagen Toyota Samsung Microsoft Facebook Instagram
+TikTok Twitter Amazon Wikipédia Netflix Telex Origo Mandiner Blikk
+Népszava Népszabadság Klubrádió Hungaroring Népstadion Millenáris Müpa
+Ludovika Oktogon Astoria Vigadó Citadella Várkert Corvin Hungária
+Halászbástya Operaház Bazilika Országház Parlament Kopaszi-gát
+Videoton Fradi Loki Dunaferr Bayern Arsenal Inter
+Ajax Napoli Benfica Dinamo Partizan Crvena Atlético Celtic
+Sziget Ördögkatlan Bánkitó Corvinus Groupama
+Uber Wolt Foodora Boeing Nokia Lego Oxfam Gundel
+""".split()
+
+# Names read otherwise than written: they take the endings after a hyphen
+# (Greenpeace-szel, Starbucks-ban).
+HYPHENATED = """
+Greenpeace Starbucks Ryanair
+""".split()
+
+# Lower-case adjectives in -s of parties and clubs, with their endings
+# (jobbikos, tiszások, fideszesek).
+S_ADJECTIVES = """
+fideszes jobbikos momentumos tiszás szadeszes
+""".split()
+
+# Fans and members in -ista (fradista, fradisták), with the endings of
+# their shape.
+ISTA_NOUNS = """
+fradista
+""".split()

@@ -1,0 +1,322 @@
+"""Names of people as Hungarian text writes them: well-known Hungarians,
+common Hungarian surnames and given names, and people of the world, with
+the Russian and Ukrainian names in their Hungarian transcription (Putyin,
+Zelenszkij, Csajkovszkij). Written from knowledge of Hungarian history,
+culture, public life and sport; names.py gives them their endings.
+
+A name is listed once by the part that takes the endings: the surname
+(Petőfi, Bartók) or, for rulers and people known by it, the given name
+(Árpád, Koppány). Names of several words are listed by their words
+(Szent-Györgyi is one word, Nemes Nagy two).
+"""
+
+# Well-known Hungarians of history and public life: rulers and their
+# houses, statesmen, soldiers, churchmen and the politicians of the last
+# decades as the news names them.
+HISTORY_AND_POLITICS = """
+Árpád Álmos Előd Ond Kond Tas Huba Töhötöm Lehel Bulcsú Koppány Taksony
+Vajk Gizella Aba Orseolo Könyves Salamon Ulászló Szapolyai Zápolya Habsburg
+Anjou Jagelló Luxemburgi Corvin Beatrix Hunyadi Szilágyi Kinizsi Tomori
+Perényi Kanizsai Garai Cillei Rozgonyi Héderváry Werbőczy Fráter Martinuzzi
+Dózsa Báthory Bethlen Bocskai Thököly Rákóczi Bercsényi Esze Ocskay
+Esterházy Pálffy Nádasdy Batthyány Zrínyi Frangepán Wesselényi Dobó Mekcsey
+Losonczy Szondi Jurisics Apafi Bornemisza Kemény Haller Károlyi Festetics
+Széchényi Széchenyi Grassalkovich Mária Terézia Sisi Martinovics Hajnóczy
+Eszterházy
+Laczkovics Kossuth Táncsics Vasvári Irinyi Bem Görgei Görgey Klapka
+Damjanich Perczel Guyon Aulich Nagysándor Knézich Lahner Poeltenberg
+Schweidel Dessewffy Lázár Vécsey Leiningen-Westerburg Haynau Jellasics Deák
+Eötvös Andrássy Tisza Wekerle Apponyi Bánffy Szapáry Khuen-Héderváry Kun
+Horthy Gömbös Teleki Bárdossy Kállay Szálasi Sztójay Darányi Imrédy Rákosi
+Gerő Maléter Mindszenty Münnich Kádár Grósz Pozsgay Antall Boross Horn
+Orbán Medgyessy Gyurcsány Bajnai Göncz Mádl Sólyom Schmitt Áder Novák
+Sulyok Kövér Semjén Szijjártó Rogán Gulyás Matolcsy Pintér Kásler Palkovics
+Navracsics Kósa Pokorni Deutsch Tarlós Vitézy Dobrev Mesterházy Kunhalmi
+Hadházy Vona Toroczkai Márki-Zay Fekete-Győr Donáth Schiffer Demszky Kuncze
+Torgyán Csurka Tölgyessy Ungár Tordai Gyöngyösi Hende Simicskó Rétvári
+Hidvéghi Kubatov Habony Tiborcz Simicska Demján Csányi Hernádi Ujhelyi
+Lendvai Szili Szalay-Bobrovniczky Bóka Tuzson Hankó Csák Gémesi Botka
+Jámbor Lantos Bartus Baranyi Iványi Hiller Gréczy Arató Bodó Niedermüller
+Cseh Kocsis-Cake Pelczné Tállai Zsigmond Asztrik Kunigunda Domonkos Pázmány
+Prohászka Serédi Apor Ordass Ravasz Tőkés Bosnyák
+""".split()
+
+# Writers and poets, old and new.
+WRITERS = """
+Anonymus Kálti Janus Pannonius Balassi Tinódi Heltai Szenci Pázmány Apáczai
+Mikes Faludi Bessenyei Batsányi Kármán Csokonai Kazinczy Kisfaludy
+Berzsenyi Kölcsey Vörösmarty Katona Fazekas Petőfi Arany Tompa Jókai Madách
+Eötvös Kemény Jósika Vajda Reviczky Komjáthy Gyulai Toldy Mikszáth Gárdonyi
+Herczeg Ady Babits Kosztolányi Juhász Karinthy Krúdy Móricz Kaffka Csáth
+Tersánszky Kassák Füst Szomory Illyés Radnóti Tamási Wass Nyirő Márai Szerb
+Hamvas Weöres Pilinszky Nemes Örkény Mándy Ottlik Mészöly Sánta Fejes Déry
+Rejtő Kertész Esterházy Nádas Krasznahorkai Spiró Závada Dragomán Bodor
+Kukorelly Tandori Petri Oravecz Rakovszky Grecsó Térey Darvasi Háy Garaczi
+Konrád Csoóri Kormos Kányádi Sütő Lászlóffy Dsida Reményik Áprily Kós
+Benedek Kodolányi Gelléri Zelk Sarkadi Hunyady Remenyik Tormay Lengyel
+Vámos Fejtő Moldova Berkesi Szilvási Jankovics Lackfi Varró Bächer Péterfy
+Totth Nyáry Gyurkovics Csukás Lázár Békés Janikovszky Nógrádi Szalay Bartis
+Markó Szilágyi Vas Baka Borbély Ágh Szendrey Laborfalvi Lesznai Szécsi
+Szabédi
+""".split()
+
+# Composers, performers, singers and bands.
+MUSIC = """
+Erkel Liszt Bartók Kodály Dohnányi Weiner Lajtha Ligeti Kurtág Eötvös Lehár
+Kálmán Jacobi Huszka Kacsóh Goldmark Hubay Reményi Joachim Doráti Solti
+Ormandy Reiner Szell Fricsay Ferencsik Fischer Kocsis Ránki Schiff Vásáry
+Cziffra Anda Starker Perényi Kelemen Baráti Rost Miklósa Vashegyi Keller
+Bogányi Jandó Várjon Bozay Durkó Szokolay Petrovics Vujicsics Sebestyén
+Halmos Kallós Bródy Koncz Zorán Presser Demjén Cserháti Szörényi Kóbor
+Benkő Hobo Tátrai Somló Zalatnay Zséda Rúzsa Pápai Wolf Majka Lovasi Ákos
+Pataky Szécsi Vikidál Mező Gerendás Kovácsovics Bíró Palya Frenák Lajkó
+Snétberger Omega Illés Metró Neoton Edda Bikini Quimby Kispál Tankcsapda
+Kowalsky Muzsikás Csík Parno Graszt Piramis Karthágó Korál Generál Fonográf
+Bojtorján Skorpió
+""".split()
+
+# Painters, sculptors, architects, photographers and designers.
+ART = """
+Mányoki Markó Barabás Zichy Madarász Székely Benczúr Lotz Than Munkácsy
+Paál Szinyei Mednyánszky Feszty Csontváry Kosztka Rippl-Rónai Ferenczy
+Czóbel Egry Derkovits Vaszary Koszta Tornyai Aba-Novák Vasarely Moholy-Nagy
+Barcsay Kondor Bernáth Szőnyi Borsos Medgyessy Izsó Stróbl Fadrusz Zala
+Kisfaludi Strobl Pátzay Kátai Ybl Steindl Lechner Hauszmann Alpár Pollack
+Hild Feszl Schulek Lajta Kós Makovecz Medgyaszay Komor Jakab Baumgarten
+Zsolnay Róth Capa Kertész Moholy Breuer Kepes Schaár Vilt Amerigo Bak
+Hantai Keserü Gyarmathy Fajó Konok Jankovics
+""".split()
+
+# Scientists, physicians, inventors, explorers and scholars.
+SCIENCE = """
+Bolyai Jedlik Semmelweis Irinyi Kandó Bláthy Déri Zipernowsky Puskás Bánki
+Csonka Galamb Jendrassik Kempelen Segner Hell Petzval Goldmark Mihály
+Tihanyi Selényi Heller Forgó Neumann Teller Szilárd Wigner Kármán Gábor Bay
+Hevesy Bárány Szent-Györgyi Békésy Harsányi Oláh Hershko Karikó Krausz
+Lénárd Zsigmondy Polányi Fejér Riesz Haar Kőnig Pólya Szegő Rényi Erdős
+Turán Lovász Szemerédi Laczkovich Bollobás Kalmár Kürschák Selye Korányi
+Hőgyes Apáthy Herman Xántus Kitaibel Kőrösi Csoma Vámbéry Reguly Almásy
+Stein Lóczy Cholnoky Hunfalvy Budenz Munkácsi Rubik Simonyi Kemény Kürti
+Kálmán Eötvös Marx Freund Ferenczi Hermann Szondi Mérei Ranschburg Popper
+Vekerdy Bagdy Kaposi Pungor Náray-Szabó Zemplén Than Wartha Winkler Fonó
+Egri Buday Csapody Szalay
+""".split()
+
+# Actors, directors, film and television people.
+STAGE_AND_SCREEN = """
+Jászai Blaha Déryné Latabár Kabos Csortos Jávor Karády Somlay Major Gábor
+Sinkovits Darvas Latinovits Ruttkai Bessenyei Mensáros Básti Tolnay Páger
+Psota Törőcsik Bujtor Garas Kern Haumann Koltai Gálvölgyi Bodrogi Alfonzó
+Agárdi Kállai Márkus Tordy Halász Udvaros Cserhalmi Eperjes Mácsai
+Gyabronka Csuja Szervét Stohl Mucsi Scherer Hajduk Kulka Alföldi Pindroch
+Kaszás Gálffi Fábri Jancsó Makk Gaál Huszárik Sára Mészáros Bacsó Máriássy
+Zsigmond Kósa Tarr Enyedi Fliegauf Mundruczó Nemes Jeles Hajdu Pálfi Gothár
+Gárdos Bódy Kertész Korda Lugosi Vidnyánszky Ascher Zsótér Schilling
+Bagossy Tímár Fábry Friderikusz Vujity Vitray Szepesi Knézy Baló Kudlik
+Bajor Sztankay Ónodi Gryllus Bálint Kepes Rajhona Avar Benedek Hernádi
+Oszter Huszti Kútvölgyi Cseke Dörner Balkay Bánsági Béres Hegedűs Mádl
+Karinthy Koncz
+""".split()
+
+# Athletes, coaches and people of sport.
+SPORT = """
+Puskás Kocsis Hidegkuti Bozsik Grosics Czibor Lóránt Lantos Buzánszky
+Zakariás Budai Bene Dunai Fazekas Nyilasi Törőcsik Détári Kiprich Lipcsei
+Dzsudzsák Szalai Gera Juhász Szoboszlai Sallai Orbán Kerkez Schäfer Nego
+Kleinheisler Fiola Kalmár Bolla Lang Dibusz Gulácsi Sebes Baróti Mezey
+Lakat Zsengellér Sárosi Schlosser Hajós Csik Széchy Gyarmati Egerszegi
+Darnyi Güttler Rózsa Czene Cseh Gyurta Hosszú Kapás Milák Rasovszky Kós
+Burián Telegdy Kenderesi Verrasztó Wladár Risztov Jakabos Kozák Janics
+Vereckei Storcz Kammerer Kökény Vajda Csipes Kárász Kopasz Kolonics
+Gerevich Kárpáti Elek Fuchs Pézsa Kamuti Nébald Bujdosó Szilágyi Decsi
+Szatmári Gémesi Mohamed Boczkó Siklósi Rédli Muhari Faragó Benedek Kásás
+Biros Szécsi Steinmetz Madaras Fodor Vári Kemény Märcz Manhercz Vigvári
+Balczó Borkai Csollány Berki Keleti Fucsovics Babos Taróczy Szávay Marozsán
+Polgár Lékó Portisch Maróczy Rapport Liu Knoch Burján Jászapáti Iharos
+Tábori Rózsavölgyi Zsivótzky Pars Annus Kővágó Baji Halász Valter Erdei
+Lőrincz Bácsi Majoros Módos Ungvári Csernoviczki Karakas Igaly Major Péni
+Sidi Fábián Martinek Marosi Kasza Görbicz Mocsai Pálinger Kovacsics Bíró
+Ónodi Jánosi Gyenesei Baumgartner Hamar Szokolai Rossi Dárdai Gellei Bölöni
+Mészöly Csank Garami Egervári Lothar Lucescu Gálhidi Szivós Pásztor Schmitt
+Kulcsár Gyulay Weisz Tomcsányi Cseri
+""".split()
+
+# Common Hungarian surnames, beyond those of foreign_vocabulary.py.
+SURNAMES = """
+Ács Adorján Ágoston Almási Andó Antal Apró Aradi Arany Árvai Bácsi Bagi
+Bajor Bakonyi Baksa Balázsi Bali Balla Ballai Bán Bánfalvi Bánki Bánóczi
+Baranyai Barabás Baráth Barát Barcza Bárdos Bari Barta Bartók Bata Bátori
+Bazsó Béki Belányi Benke Bencsik Benedek Benkő Bérces Berecz Berényi Beke
+Bertók Besenyei Bicskei Biczó Biró Blaskó Bócsi Bodor Bogár Bognár Bokor
+Bolla Borbás Borsos Bozóki Bozsó Bölcskei Bordás Budavári Czakó Cseh
+Csepregi Cserepes Cserháti Csermely Csiszár Csizmár Csóka Csonka Csontos
+Csorba Csuka Cziráki Czirják Dakó Dancs Danó Deli Demeter Dobó Dombi
+Domokos Dorogi Dóczi Dömötör Döbrentei Dudás Dudok Duka Egri Éles Elekes
+Erdei Erdős Erős Esze Faludi Farkas Fáy Fazekas Fehérvári Fejes Fenyvesi
+Fenyő Ferencz Fábián Fodor Forgács Földesi Földi Fónagy Fórián Frank Füzesi
+Gaál Gajdos Galambos Gáll Gáspár Gazdag Gelencsér Gere Gergely Gombár
+Gombkötő Gönczi Gulácsi Gulyás Gyarmati Győri Gyöngyösi Györgyi Hadnagy
+Hajas Hajdú Halmi Hajnal Halmos Haraszti Hartai Havasi Hegyes Hegyi Herczeg
+Hermán Hevesi Hódi Hollósi Holló Horányi Hornyák Hortobágyi Horváti Huber
+Hudák Hunyadi Ignácz Illyés Ivánka Jakus Jancsó Jánosi Jávor Jenei Jobbágy
+Józsa Juhos Kaczor Kalocsai Kalmár Kántor Karácsonyi Kardos Kárpáti Kasza
+Katona Kecskés Kelemen Kemény Kenyeres Keresztes Keresztesi Kertai Kis
+Kocsár Kolozsvári Komáromi Koncz Kondor Kónya Kopasz Korom Kormos Kovácsics
+Kozma Kökény Köles Kőrösi Kővári Kun Kurucz Kutasi Laczkó Lakatos Lakos
+Lantos Lengyel Lévai Liptai Lőrincz Lukács Lukácsi Madarász Majoros Makai
+Máriás Márkus Márton Matuz Medve Mezei Mezősi Mihók Miskolczi Mohácsi
+Molnár Morvai Nádasdi Nádor Nagy Nemes Novák Nyári Nyitrai Ódor Orbán Oláh
+Orosz Osváth Ónodi Pálinkás Pap Pásztor Pataki Perényi Pethő Petrovics
+Pócsik Pongrácz Pozsgai Pölöskei Puskás Rácz Radics Rajki Rákos Réti Rigó
+Rozsnyai Rózsa Sárai Sárközi Sebők Seres Simon Sipos Sólyom Somlai Somogyi
+Soós Szabados Szalai Szalontai Szántó Szarka Szász Szatmári Szekeres Szemes
+Szendrei Szentes Szénási Szép Szigeti Szikora Szilágyi Szirmai Szita
+Szoboszlai Szombathelyi Szőke Szőts Szűts Takács Tamási Tánczos Tar Tarján
+Tasi Tihanyi Tímár Tokaji Tolnai Tornyai Tóth Tőzsér Török Tüske Ujvári
+Ungvári Vadász Vágó Vajda Valkó Vámos Vámosi Varró Varsányi Vass Vasvári
+Vékony Veres Vértes Vida Vig Vigh Vincze Virág Virágh Vitéz Vízi Vörös
+Zágoni Zámbó Zentai Zsoldos Zsolnai Bogdán Hrúz Konkoly Konkoly-Thege
+Barna Bánk Csikós Dankó Földes Gombos Győrfi Keszler Kollár Lenkey Lovas Marton
+Toldi
+""".split()
+
+# Given names that the name-day calendar lacks: newer and rarer Hungarian
+# ones, pet names, and foreign given names common in Hungarian text. Each
+# is read as written and takes the endings of its shape (Johnnal, Elont).
+GIVEN_NAMES = """
+Zalán Bendegúz Hunor Magor Koppány Kolos Zente Nimród Vajk Bulcsú Dorián
+Ármin Benett Bence Noel Olivér Zsombor Barnabás Szabolcs Kende Ajtony
+Levente Botond Marcell Dominik Kristóf Krisztofer Nikolasz Alex Adrián
+Zétény Boldizsár Benedek Médea Boglárka Luca Hanna Zoé Nóra Léna Lara Lia
+Liliána Kamilla Jázmin Kíra Dorka Panna Fanni Villő Zselyke Csenge Réka
+Emese Vivien Viktória Szonja Petra Nikoletta Fruzsina Bettina Dzsenifer
+Jennifer Ramóna Dalma Alíz Lujza Janka Dorina Eliza Hédi Ilka Juci Kata
+Klári Manci Marika Mari Pötyi Rozi Sári Teri Zsófi Évi Ancsa Bori Gergő
+Bandi Dani Feri Gyuri Jancsi Jóska Laci Misi Peti Pisti Sanyi Tibi Tomi
+Zoli Matyi Gazsi Karcsi Lali Józsi Imi Öcsi Bazsi Robi Marci Ricsi Vili
+Viki Zsuzsi Andris Gabi Ági Bözsi Erzsi Ica Ili Jutka Kati Erika Marcsi
+Orsi Pali Palkó Szilvi Tündi John Michael David Mark Peter Robert Bill Tom
+Tim Jim Ben Sam Donald Kamala Hillary Angela Olaf Emmanuel Ursula Jens Elon
+Jeff Vlagyimir Volodimir Dmitrij Mihail Borisz Alekszej Alekszandr Jurij
+Nyikita Leonyid Anatolij Andrej Szergej Igor Oleg Viktor Jevgenyij Vaszilij
+Pjotr Fjodor Lev Grigorij Vitalij Vagyim Arszenyij Julija Szvetlana Natalja
+Tatjana Olga Anasztázia Recep Tayyip Kim Giorgia Giuseppe Giovanni
+Sergio Mario Matteo Silvio Karl Ludwig Wolfgang Johann Sebastian Helmut
+Gerhard Frank Walter Konrad Wilhelm William Winston Franklin Abraham Martin
+Nelson Isaac Pablo Vincent Salvador Frida Diego Lionel Cristiano Kylian
+Erling Novak Rafael Roger Serena Usain Tiger Taylor Mick Ringo Madonna
+Luciano Plácido Ariana Leonardo Brad Angelina Meryl Stephen Carl Albert
+Alfred Sigmund Gustav Antonio Fernando Carlos Juan Luis Miguel Pedro
+Ronaldo Lothar Jürgen Pep Carlo José Xavi Andrés Luka Kevin Harry Lando
+Barack Vladimir Benjamin Bibi Narendra Justin Keir Rishi Theresa Margaret
+Gordon Ion Traian Klaus Aleksandar Andrzej Mateusz Zuzana Petr Miloš Milan
+Aleksander Alexander Stefan Marek Nikola Marko Filip Sven Paolo Marco
+Francesco Alessandro Roberto Lotti Natasa Szofia Hubert Katinka Jolika Ilonka Erzsike Zsuzsika Évike Annus
+Böske Rozika Terike Gizi Klárika Jancsika Pistike Lacika Ferike Gyurika
+Petike Danika Samu Palika Misike Bandika Marcika Bencike Gergőke
+""".split()
+
+# People of the world known by a Hungarian spelling or one read as
+# written, which take the endings directly (Sztálinnal, Einsteint,
+# Trumpot, Putyinnal, Zelenszkijjel).
+WORLD = """
+Sztálin Lenin Trockij Napóleon Marx Engels Hitler Mussolini Churchill
+Roosevelt Caesar Krisztus Jézus Mohamed Buddha Allah Mozart
+Beethoven Haydn Schubert Schumann Chopin Verdi Wagner Handel Händel Vivaldi
+Puccini Rossini Berlioz Mahler Dvořák Smetana Grieg Stravinsky Goethe
+Schiller Heine Dante Homérosz Platón Arisztotelész Szókratész Püthagorasz
+Arkhimédész Eukleidész Hérodotosz Cicero Seneca Dzsingisz Timur
+Szulejmán Mehmed Newton Einstein Darwin Galilei Galileo Kopernikusz Kepler
+Pascal Euler Maxwell Edison Tesla Nobel Freud Jung Pavlov Bohr Heisenberg
+Schrödinger Fermi Oppenheimer Hawking Turing Picasso Leonardo Michelangelo
+Raffaello Rembrandt Dürer Botticelli Tiziano Caravaggio Goya Klimt Dalí
+Kafka Tolsztoj Dosztojevszkij Puskin Csehov Gogol Turgenyev Lermontov
+Bulgakov Nabokov Paszternak Szolzsenyicin Jeszenyin Majakovszkij Ahmatova
+Cvetajeva Gorkij Csajkovszkij Sosztakovics Prokofjev Rahmanyinov
+Sztravinszkij Muszorgszkij Rimszkij-Korszakov Borogyin Glinka Gagarin
+Tyereskova Mengyelejev Lomonoszov Tarkovszkij Ejzenstejn Raszputyin Putyin
+Zelenszkij Medvegyev Lavrov Navalnij Sojgu Peszkov Misusztyin Prigozsin
+Kadirov Lukasenko Janukovics Porosenko Timosenko Klicsko Sevcsenko Kuleba
+Zaluzsnij Szirszkij Jermak Szibiha Hruscsov Brezsnyev Andropov Csernyenko
+Gorbacsov Jelcin Molotov Berija Zsukov Kutuzov Szuvorov Romanov Rurik
+Vlagyimir Jaroszlav Merkel Schröder Kohl Adenauer Brandt
+Steinmeier Macron Sarkozy Pen Bardella Meloni Draghi Berlusconi Renzi Conte
+Mattarella Salvini Trump Biden Obama Clinton Reagan Nixon Carter Lincoln
+Jefferson Rubio Musk Zuckerberg Pelosi Blinken Kerry Netanjahu Herzog
+Erdogan Aliyev Pasinján Lula Bolsonaro Milei Modi Gandhi Nehru Mandela
+Castro Guevara Perón Hszi Csin-ping Kim Dzsongun Csou Teng Szun Abe Kishida Ishiba
+Johnson Sunak Starmer Cameron Blair Thatcher Stoltenberg Rutte Leyen Michel
+Costa Borrell Metsola Juncker Tusk Kaczyński Kaczynski Duda Morawiecki
+Nawrocki Fico Pellegrini Čaputová Babiš Fiala Pavel Vučić Dodik Plenković
+Janša Ciolacu Ponta Ceausescu Tito Milošević Kolinda Radev Ciprasz
+Papandreu Nehammer Van Bellen Schallenberg Ratzinger
+Wojtyła Messi Ronaldo Mbappé Haaland Neymar Pelé Maradona Cruyff
+Beckenbauer Müller Platini Klopp Guardiola Ancelotti Ferguson Salah Federer
+Nadal Djokovic Đoković Sinner Bolt Ledecky Jordan Hamilton Verstappen
+Schumacher Senna Alonso Vettel Räikkönen Button Prost Lauda Armstrong
+Pogačar Presley Lennon McCartney Jagger Dylan Jackson Madonna Sinatra
+Mercury Cobain Swift Beyoncé Rihanna Eminem Pavarotti Domingo Bernstein
+Karajan Toscanini Chaplin Spielberg Tarantino Coppola Fellini Bergman
+Kurosawa Eastwood DiCaprio Pitt Streep Depp Clooney Hepburn Brando
+Nicholson Orwell Tolkien Rowling Twain Hugo Zola Proust Lorca Neruda
+Murakami Kundera Havel Mann Hesse Brecht Rilke Kleist Grimm Andersen Ibsen
+Strindberg Lindgren Stendhal Kipling Beckett Byron Shelley Milton Chaucer
+Austen Woolf Steinbeck Faulkner Salinger Ginsberg Bukowski Agatha Conan
+Whitman Kolumbusz Magellán Vasco Cook Amundsen Scott Marco Polo Gutenberg
+Luther Kálvin Zwingli Savonarola Borgia Medici Machiavelli Kant Hegel
+Nietzsche Schopenhauer Spinoza Wittgenstein Heidegger Husserl Popper
+Russell Chomsky Kleopátra Hannibál Néró Ford
+Rockefeller Pulitzer Zeppelin Diesel Daimler Benz Ferrari Lamborghini
+Bugatti Ducati Armani Gucci Prada Ravel Emerson Eliot Kennedy Disney Scholz
+Merz Bach
+""".split()
+
+# People whose names are read otherwise than written or end in a silent
+# letter: they take the endings after a hyphen (Shakespeare-rel,
+# Rousseau-t, Renault-val).
+WORLD_HYPHENATED = """
+Shakespeare Lorentz Erlenmeyer Curie Voltaire Rousseau Descartes
+Montesquieu Diderot Delacroix Degas Renoir Debussy Rameau Couperin 
+Racine Corneille Montaigne Rabelais Baudelaire Apollinaire Mitterrand
+Chirac Hollande Barnier Bayrou Renault Peugeot Citroën Bordeaux Cousteau
+Braque Matisse Rodin  Daguerre Becquerel Coubertin Dior Chanel
+Boucher Gounod Saint-Saëns Boulez Messiaen Camus Hugo Cheney Rice Pompeo
+Mattis Romney Kennedy Disney Hemingway Wayne Bowie Monroe Moore Pierce
+Blake Wordsworth Yeats Thoreau Joyce Wilde Shaw Pound Poe Browne Lowe Rowe
+Hume Locke Klee Lloyd Wright Carnegie Porsche Versace Bizet Monet Manet
+Cézanne Gauguin Sartre Rimbaud Verlaine Villon Balzac Flaubert Dumas Verne
+Zidane Mourinho Leclerc Pinochet Vance Adele Jolie Cruise Christie Doyle
+Hawthorne Livingstone Jeanne Defoe Keats Hobbes Dickens Gates Jobs Harris
+Williams James Woods Phelps Hanks Brahms Strauss Gauss Rubens Sibelius
+Elvis Callas Carreras Truss Kallas Bush Scorsese Kubrick Hitchcock Planck
+Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges Cervantes Kerouac
+Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine Nicolas
+Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris Jack
+Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
+Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur
+""".split()
+
+# Peoples and languages, in lower case, as nouns and adjectives with the
+# -ul/-ül adverb of the language (szlovákul, németül).
+PEOPLES = """
+magyar német osztrák szlovák román szerb horvát szlovén ukrán ruszin cseh
+lengyel orosz olasz spanyol portugál francia angol skót ír walesi brit
+holland belga flamand vallon luxemburgi svájci dán svéd norvég finn izlandi
+észt lett litván görög török bolgár albán macedón bosnyák montenegrói
+koszovói moldáv fehérorosz belarusz grúz örmény azeri kazah üzbég türkmén
+kirgiz tádzsik mongol kínai japán koreai vietnami thai indiai pakisztáni
+afgán iráni iraki szíriai izraeli palesztin libanoni jordán szaúdi
+egyiptomi líbiai tunéziai algériai marokkói nigériai etióp kenyai
+amerikai kanadai mexikói brazil argentin chilei perui kolumbiai venezuelai
+kubai ausztrál indonéz maláj filippínó zsidó cigány roma székely csángó
+sváb szász tót kun jász palóc matyó hun avar kelta római latin germán szláv
+arab perzsa héber tatár kozák baszk katalán eszkimó inuit indián
+szicíliai bajor porosz tiroli dalmát erdélyi felvidéki délvidéki moldvai
+kárpátaljai burgenlandi vend sokác bunyevác rác lipovai izmaelita kurd
+pastu hindu szikh maori azték maja inka viking normann frank gót vandál
+longobárd trák illír dák etruszk föníciai sumér asszír babiloni hettita
+türk kazár besenyő úz szkíta szarmata alán jazig hindi urdu szuahéli
+""".split()
+
+HUNGARIANS = (HISTORY_AND_POLITICS + WRITERS + MUSIC + ART + SCIENCE +
+              STAGE_AND_SCREEN + SPORT + SURNAMES + GIVEN_NAMES)
