@@ -218,8 +218,9 @@ def read_source(name, kind, path, read_mo, message_to_text):
 
 
 # Numbered placeholders of catalogues that fill in values by position
-# (%1, %2$s).
-_NUMBERED = re.compile(r"%\d+(\$[a-z])?")
+# (%1, %1%, %2$s); a closing % left behind would read as a format directive
+# and take the next word's first letter with it.
+_NUMBERED = re.compile(r"%\d+(%|\$[a-z])?")
 _WORD = re.compile(r"[^\W\d_]+")
 # Unaccented words of which a Hungarian sentence without accented letters
 # nearly always has one.

@@ -103,7 +103,8 @@ class DocumentsTest(unittest.TestCase):
 
     def test_catalogues_of_a_source_in_name_order_without_placeholders(self):
         messages = {
-            "b.mo": ["Az %1 elfoglalta a(z) %2$s erődöt a hegyen."],
+            "b.mo": ["Az %1 elfoglalta a(z) %2$s erődöt a hegyen.",
+                     "Nyisd meg a súgót az %1% megnyomásával."],
             "a.mo": ["Si vis pacem, para bellum, amice.",       # Latin
                      "Ave Cæsar! Morituri te salutant!",
                      "Ha a fa nagy, vagy kicsi, az mindegy.",   # no accents
@@ -118,7 +119,8 @@ class DocumentsTest(unittest.TestCase):
                 lambda path: messages[os.path.basename(path)],
                 sources.message_to_text)
         self.assertEqual(["Ha a fa nagy, vagy kicsi, az mindegy.",
-                          "Az elfoglalta a(z) erődöt a hegyen."], paragraphs)
+                          "Az elfoglalta a(z) erődöt a hegyen.",
+                          "Nyisd meg a súgót az megnyomásával."], paragraphs)
 
     def test_explore_activities_are_encyclopedic(self):
         for context, explore in [("board1", True), ("board12", True),
