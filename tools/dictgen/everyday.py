@@ -17,6 +17,7 @@ DOCUMENT_WORDS = 300
 MIN_WORDS = 5
 
 _WESNOTH = "/usr/share/games/wesnoth/1.16/locale/hu/LC_MESSAGES/"
+_WIDELANDS = "/usr/share/games/widelands/data/locale/hu/LC_MESSAGES/"
 
 # (source, genre, Debian package, kind of file, path), in a fixed order.
 SOURCES = [
@@ -48,6 +49,24 @@ SOURCES = [
      "/usr/share/gcompris-qt/translations/gcompris_hu.qm"),
     ("stellarium", "encyclopedic", "stellarium-data", "pages",
      "/usr/share/stellarium/*/*/description.hu.utf8"),
+    # The strategy game's campaign stories (scenario_atl01 ... fri04, not
+    # the dummy scenario), map and multiplayer stories, tutorials and tips,
+    # and the tribes' encyclopedia. Its interface catalogues (widelands,
+    # tribes, world, editor, console) are labels and notices, not prose.
+    ("widelands-campaigns", "narrative", "widelands-data", "catalogues",
+     _WIDELANDS + "scenario_???0?.wmf.mo"),
+    ("widelands-maps", "narrative", "widelands-data", "catalogues",
+     _WIDELANDS + "map*.mo"),
+    ("widelands-multiplayer", "narrative", "widelands-data", "catalogues",
+     _WIDELANDS + "mp_scenario_*.wmf.mo"),
+    ("widelands-tutorials", "instructions", "widelands-data", "catalogues",
+     _WIDELANDS + "scenario_tutorial*.wmf.mo"),
+    ("widelands-training", "instructions", "widelands-data", "catalogues",
+     _WIDELANDS + "training_wheels.mo"),
+    ("widelands-tips", "instructions", "widelands-data", "catalogues",
+     _WIDELANDS + "texts.mo"),
+    ("widelands-encyclopedia", "encyclopedic", "widelands-data", "catalogues",
+     _WIDELANDS + "tribes_encyclopedia.mo"),
 ]
 
 GENRE_OF_SOURCE = {s[0]: s[1] for s in SOURCES}
@@ -167,6 +186,8 @@ def read_source(name, kind, path, read_mo, message_to_text):
     """Returns the prose paragraphs of one source file."""
     if kind == "mo":
         msgs = read_mo(path)
+    elif kind == "catalogues":
+        msgs = [m for f in sorted(glob.glob(path)) for m in read_mo(f)]
     elif kind == "qm":
         with open(path, "rb") as f:
             msgs = [t for c, t in read_qm(f.read()) if _qm_context_wanted(name, c)]
@@ -183,11 +204,40 @@ def read_source(name, kind, path, read_mo, message_to_text):
         msgs = re.split(r"\n\s*\n" if kind == "paragraphs" else r"\n", raw)
     out = []
     for msg in msgs:
-        msg = clean_message(msg, message_to_text) if kind in ("mo", "qm") else msg
+        if kind == "catalogues":
+            msg = _NUMBERED.sub(" ", msg)
+        msg = clean_message(msg, message_to_text) if kind in ("mo", "qm", "catalogues") else msg
         msg = " ".join(msg.split())
-        if len(msg.split()) >= MIN_WORDS and not is_name_list(msg):
-            out.append(msg)
+        if len(msg.split()) < MIN_WORDS or is_name_list(msg):
+            continue
+        if kind == "catalogues" and (len(_WORD.findall(msg)) < MIN_WORDS
+                                     or is_foreign(msg)):
+            continue
+        out.append(msg)
     return out
+
+
+# Numbered placeholders of catalogues that fill in values by position
+# (%1, %1%, %2$s); a closing % left behind would read as a format directive
+# and take the next word's first letter with it.
+_NUMBERED = re.compile(r"%\d+(%|\$[a-z])?")
+_WORD = re.compile(r"[^\W\d_]+")
+# Unaccented words of which a Hungarian sentence without accented letters
+# nearly always has one.
+_COMMON_WORDS = frozenset(
+    "a az egy nem hogy is van meg el ki be fel le ha mi ez azt ne csak "
+    "mint te ti vagy volt lesz kell sem se".split())
+_ACCENTED = re.compile("[áéíóöőúüű]", re.I)
+
+
+def is_foreign(msg):
+    """A message without accented letters in which fewer than one word in
+    four is a common Hungarian word is in another language (the Latin
+    sayings of a game's lore: "Ave Caesar! Morituri te salutant!")."""
+    if _ACCENTED.search(msg):
+        return False
+    words = _WORD.findall(msg)
+    return 4 * sum(w.lower() in _COMMON_WORDS for w in words) < len(words)
 
 
 def is_name_list(msg):

@@ -4,6 +4,7 @@ catalogues, pages, the cutting into documents and their genres."""
 import os
 import struct
 import sys
+import tempfile
 import unittest
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -87,7 +88,9 @@ class DocumentsTest(unittest.TestCase):
         for name, genre in [("man/man1/ls.1.gz", "manuals"), ("mo/apt.mo", "manuals"),
                             ("text/cataclysm/012", "descriptions"),
                             ("text/wesnoth-units/003", "narrative"),
-                            ("text/gcompris/000", "educational")]:
+                            ("text/gcompris/000", "educational"),
+                            ("text/widelands-encyclopedia/004", "encyclopedic"),
+                            ("text/widelands-tutorials/001", "instructions")]:
             self.assertEqual(genre, sources.genre(name), name)
 
     def test_short_messages_and_name_lists_are_dropped(self):
@@ -97,6 +100,27 @@ class DocumentsTest(unittest.TestCase):
                        "Aban,Abbas,Abbud,Gadé Ihn,Galeck,Galsh,Gark,Garlan,Garlin Ohn"],
             sources.message_to_text)
         self.assertEqual(["Kattints ide a játék mentéséhez most."], paragraphs)
+
+    def test_catalogues_of_a_source_in_name_order_without_placeholders(self):
+        messages = {
+            "b.mo": ["Az %1 elfoglalta a(z) %2$s erődöt a hegyen.",
+                     "Nyisd meg a súgót az %1% megnyomásával."],
+            "a.mo": ["Si vis pacem, para bellum, amice.",       # Latin
+                     "Ave Cæsar! Morituri te salutant!",
+                     "Ha a fa nagy, vagy kicsi, az mindegy.",   # no accents
+                     "(+ %1) katona (+ %2)",                    # no prose
+                     "Nunc est bibendum, nunc pede libero pulsanda tellus!"],
+        }
+        with tempfile.TemporaryDirectory() as d:
+            for name in messages:
+                open(os.path.join(d, name), "wb").close()
+            paragraphs = everyday.read_source(
+                "widelands-maps", "catalogues", os.path.join(d, "*.mo"),
+                lambda path: messages[os.path.basename(path)],
+                sources.message_to_text)
+        self.assertEqual(["Ha a fa nagy, vagy kicsi, az mindegy.",
+                          "Az elfoglalta a(z) erődöt a hegyen.",
+                          "Nyisd meg a súgót az megnyomásával."], paragraphs)
 
     def test_explore_activities_are_encyclopedic(self):
         for context, explore in [("board1", True), ("board12", True),
