@@ -8,33 +8,10 @@
 #include "affix/affix_rules.h"
 #include "affix/test_fixture.h"
 #include "gtest/gtest.h"
+#include "util/test_random.h"
 
 namespace lexorn {
 namespace {
-
-class Random {
- public:
-  explicit Random(unsigned seed) : seed_(seed) {}
-  unsigned next(unsigned n) {
-    seed_ = seed_ * 1103515245u + 12345u;
-    return (seed_ >> 16) % n;
-  }
-  std::string text(int minLength, int maxLength, const char* letters = "abcd") {
-    std::string s;
-    const unsigned range = static_cast<unsigned>(std::char_traits<char>::length(letters));
-    for (int n = minLength + static_cast<int>(next(maxLength - minLength + 1)); n > 0; --n) {
-      s += letters[next(range)];
-    }
-    return s;
-  }
-  std::string field(int maxLength) {  // "0" for an empty string
-    std::string s = text(0, maxLength);
-    return s.empty() ? "0" : s;
-  }
-
- private:
-  unsigned seed_;
-};
 
 std::string lastMatchOf(const AffixRules& rules) {
   auto text = [](const char* s) { return s ? std::string(s) : std::string("-"); };
@@ -42,40 +19,50 @@ std::string lastMatchOf(const AffixRules& rules) {
          text(rules.lastSuffixReversedAppend());
 }
 
+// A field of an affix row of up to `maxLength` letters; "0" for an empty
+// string.
+std::string field(TestRandom& r, int maxLength) {
+  std::string s = r.text(0, maxLength, "abcd");
+  return s.empty() ? "0" : s;
+}
+
 // An affix file that uses every setting the searches read, with prefix and
 // suffix rules that strip and append, conditions, cross products on and
 // off, and suffix blocks that share append strings.
-std::string randomAffixText(Random& r) {
+std::string randomAffixText(TestRandom& r) {
   std::string text = "COMPOUNDMIN " + std::to_string(1 + r.next(3)) +
                      "\nCOMPOUNDFLAG Y\nCOMPOUNDFIRST F\nCOMPOUNDLAST L\nCOMPOUNDWORD " +
                      std::to_string(2 + r.next(2)) + " y\nCOMPOUNDSYLLABLE " +
                      std::to_string(2 + r.next(4)) + " ae\nSYLLABLENUM k\nFORBIDDENWORD !\n";
   text += "REP 3\n";
-  for (int i = 0; i < 3; ++i) text += "REP " + r.text(1, 2) + " " + r.text(1, 3) + "\n";
+  for (int i = 0; i < 3; ++i) {
+    text += "REP " + r.text(1, 2, "abcd") + " " + r.text(1, 3, "abcd") + "\n";
+  }
   // Prefix appends mostly of letters that words rarely begin with, so that
   // many words fit no prefix rule.
   text += "PFX P Y 3\n";
   for (int i = 0; i < 3; ++i) {
-    text += "PFX P " + r.field(1) + " " + r.text(1, 3, i == 0 ? "abcd" : "fgd") + " .\n";
+    text += "PFX P " + field(r, 1) + " " + r.text(1, 3, i == 0 ? "abcd" : "fgd") + " .\n";
   }
   text += "PFX Q N 2\n";
-  for (int i = 0; i < 2; ++i) text += "PFX Q " + r.field(1) + " " + r.text(1, 2) + " .\n";
+  for (int i = 0; i < 2; ++i) text += "PFX Q " + field(r, 1) + " " + r.text(1, 2, "abcd") + " .\n";
   const char* conditions[] = {".", "a", "[^a]", "[bc]", "b[ad]"};
-  std::vector<std::string> appends = {r.text(1, 2), r.text(1, 3), r.text(1, 1)};
+  std::vector<std::string> appends = {r.text(1, 2, "abcd"), r.text(1, 3, "abcd"),
+                                      r.text(1, 1, "abcd")};
   text += "SFX S Y 4\n";
   for (int i = 0; i < 4; ++i) {
-    text += "SFX S " + r.field(1) + " " + appends[r.next(3)] + " " + conditions[r.next(5)] + "\n";
+    text += "SFX S " + field(r, 1) + " " + appends[r.next(3)] + " " + conditions[r.next(5)] + "\n";
   }
   text += "SFX T N 3\n";
   for (int i = 0; i < 3; ++i) {
-    text += "SFX T " + r.field(2) + " " + appends[r.next(3)] + " " + conditions[r.next(5)] + "\n";
+    text += "SFX T " + field(r, 2) + " " + appends[r.next(3)] + " " + conditions[r.next(5)] + "\n";
   }
-  text += "SFX k Y 2\nSFX k 0 s .\nSFX k 0 " + r.text(1, 2) + " .\n";
+  text += "SFX k Y 2\nSFX k 0 s .\nSFX k 0 " + r.text(1, 2, "abcd") + " .\n";
   return text;
 }
 
 TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
-  Random r(11);
+  TestRandom r(11);
   const char* flagSets[] = {"Y", "YI", "Yy", "YP", "YS", "YT", "YPS", "F", "L", "S", "PT",
                             "Yk", "QS", "!", "YQ", ""};
   for (int round = 0; round < 120; ++round) {
@@ -83,7 +70,7 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
     std::string words;
     std::vector<std::string> roots;
     for (int w = 0; w < 18; ++w) {
-      roots.push_back(r.text(1, 6));
+      roots.push_back(r.text(1, 6, "abcd"));
       std::string flags = flagSets[r.next(16)];
       words += roots.back() + (flags.empty() ? "" : "/" + flags) + "\n";
     }
@@ -97,9 +84,9 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
       // plain random strings that begin no word.
       std::string word;
       if (r.next(4) == 0) word = r.text(1, 24, "abcdefg");
-      if (r.next(3) == 0) word += r.text(1, 3);
+      if (r.next(3) == 0) word += r.text(1, 3, "abcd");
       for (unsigned n = 1 + r.next(5); n > 0; --n) word += roots[r.next(roots.size())];
-      if (r.next(2) == 0) word += r.text(1, 3);
+      if (r.next(2) == 0) word += r.text(1, 3, "abcd");
       const char* w8 = word.c_str();
       const int n = static_cast<int>(word.size());
       SCOPED_TRACE(affix + words + word);

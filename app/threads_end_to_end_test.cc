@@ -18,6 +18,7 @@
 
 #include "tools/archive_writer.h"
 #include "util/test_temp_files.h"
+#include "util/test_random.h"
 
 namespace lexorn {
 namespace {
@@ -271,25 +272,6 @@ TEST_F(ThreadsTest, AffixFileMessagesSaidOnce) {
   EXPECT_NE(one.out, "");
 }
 
-class Random {
- public:
-  explicit Random(uint32_t seed) : seed_(seed) {}
-  unsigned next(unsigned n) {
-    seed_ = seed_ * 1103515245u + 12345u;
-    return (seed_ >> 16) % n;
-  }
-  std::string text(int minLength, int maxLength, const std::string& letters) {
-    std::string s;
-    for (int n = minLength + static_cast<int>(next(maxLength - minLength + 1)); n > 0; --n) {
-      s += letters[next(static_cast<unsigned>(letters.size()))];
-    }
-    return s;
-  }
-
- private:
-  uint32_t seed_;
-};
-
 // Letters of the random dictionaries: a few ASCII ones and a-acute,
 // e-acute, o-umlaut in ISO 8859-2.
 const std::string kLetters = "abdeiklmnorst\xE1\xE9\xF6";
@@ -299,7 +281,7 @@ const std::string kLetters = "abdeiklmnorst\xE1\xE9\xF6";
 // limits, and prefix and suffix blocks with strips, conditions and cross
 // products.
 // `appends` receives the suffix appends, for words of the text.
-std::string randomAffixFile(Random& r, std::vector<std::string>* appends) {
+std::string randomAffixFile(TestRandom& r, std::vector<std::string>* appends) {
   const unsigned turn = r.next(static_cast<unsigned>(kLetters.size()));
   std::string text = "SET ISO8859-2\nTRY " + kLetters.substr(turn) + kLetters.substr(0, turn) +
                      "\nACCENT \xE1\xE9\xF6 aeo\nFORBIDDENWORD !\nCOMPOUNDFLAG Y\nCOMPOUNDMIN " +
@@ -332,7 +314,7 @@ std::string randomAffixFile(Random& r, std::vector<std::string>* appends) {
 }
 
 // A word list of short roots with flag sets; returns the roots too.
-std::string randomWordList(Random& r, std::vector<std::string>* roots) {
+std::string randomWordList(TestRandom& r, std::vector<std::string>* roots) {
   const char* flagSets[] = {"", "Y", "S", "YS", "PS", "YPT", "T", "Yy", "!", "YST"};
   std::string text = "40\n";
   for (int i = 0; i < 40; ++i) {
@@ -348,7 +330,7 @@ std::string randomWordList(Random& r, std::vector<std::string>* roots) {
 // of the words: repeats, learning directives, hyphens inside a word, at a
 // line end and before a blank, soft hyphens, capitals, UTF-8 lines, and
 // words too long to check.
-std::string randomText(Random& r, const std::vector<std::string>& roots,
+std::string randomText(TestRandom& r, const std::vector<std::string>& roots,
                        const std::vector<std::string>& appends) {
   std::string text;
   std::vector<std::string> said;
@@ -404,7 +386,7 @@ std::string randomText(Random& r, const std::vector<std::string>& roots,
 // Random dictionaries and texts: every thread count gives the report of
 // one thread.
 TEST_F(ThreadsTest, RandomDictionariesAndTexts) {
-  Random r(7);
+  TestRandom r(7);
   for (int round = 0; round < 8; ++round) {
     std::vector<std::string> roots;
     std::vector<std::string> appends;

@@ -1,4 +1,5 @@
 #include "archive/inflate.h"
+#include "util/test_random.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
@@ -8,18 +9,6 @@
 
 namespace lexorn {
 namespace {
-
-class Random {
- public:
-  explicit Random(unsigned seed) : seed_(seed) {}
-  unsigned next(unsigned n) {
-    seed_ = seed_ * 1103515245u + 12345u;
-    return (seed_ >> 16) % n;
-  }
-
- private:
-  unsigned seed_;
-};
 
 // A zlib stream of `data` made with `level` and `strategy`, so that stored,
 // fixed and dynamic Huffman blocks all occur.
@@ -38,7 +27,7 @@ std::string deflateWith(const std::string& data, int level, int strategy) {
 }
 
 // Word-list-like text, runs of one byte, or bytes of any value.
-std::string randomData(Random& r) {
+std::string randomData(TestRandom& r) {
   std::string data;
   const size_t size = r.next(4) == 0 ? r.next(8) : r.next(70000);
   const unsigned kind = r.next(3);
@@ -61,7 +50,7 @@ std::string randomData(Random& r) {
 // inflateExactly() must accept exactly what zlib accepts and make the same
 // bytes.
 TEST(InflateTest, AcceptsWhatZlibAcceptsAndMakesTheSameBytes) {
-  Random r(20270102);
+  TestRandom r(20270102);
   const int strategies[] = {Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE, Z_FIXED};
   int accepted = 0;
   for (int round = 0; round < 600; ++round) {

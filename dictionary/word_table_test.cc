@@ -12,6 +12,7 @@
 #include "tools/archive_writer.h"
 #include "util/strings.h"
 #include "util/test_temp_files.h"
+#include "util/test_random.h"
 
 namespace lexorn {
 namespace {
@@ -218,28 +219,11 @@ class ReferenceTable {
   std::unordered_map<std::string, size_t> first_;
 };
 
-class Random {
- public:
-  explicit Random(unsigned seed) : seed_(seed) {}
-  unsigned next(unsigned n) {
-    seed_ = seed_ * 1103515245u + 12345u;
-    return (seed_ >> 16) % n;
-  }
-  std::string text(size_t length, const std::string& letters) {
-    std::string s;
-    for (size_t i = 0; i < length; ++i) s += letters[next(static_cast<unsigned>(letters.size()))];
-    return s;
-  }
-
- private:
-  unsigned seed_;
-};
-
 // A word list with what a damaged or careless list holds: wrong count
 // lines, duplicates with other flags, lines of 255 and 256 bytes and more,
 // NUL bytes, slashes in the flags, empty lines, every kind of line end and
 // none at the very end.
-std::string randomWordList(Random& r) {
+std::string randomWordList(TestRandom& r) {
   const std::string letters = std::string("abc\xE9\xF6-", 6);
   const char* counts[] = {"0", "x", "7", "100000", "-3", " 12", "2000000000"};
   std::string text = counts[r.next(7)];
@@ -257,7 +241,7 @@ std::string randomWordList(Random& r) {
         word = "";
         break;
       case 1:  // a long line, just fitting or not
-        word = r.text(250 + r.next(12), letters);
+        word = r.fixed(250 + r.next(12), letters);
         break;
       case 2:
       case 3:
@@ -267,7 +251,7 @@ std::string randomWordList(Random& r) {
         }
         [[fallthrough]];
       default:
-        word = r.text(1 + r.next(6), letters);
+        word = r.fixed(1 + r.next(6), letters);
     }
     if (nuls && r.next(20) == 0) word.insert(r.next(static_cast<unsigned>(word.size()) + 1), 1, '\0');
     words.push_back(word);
@@ -304,7 +288,7 @@ void expectSameEntry(const WordEntry* got, const ReferenceTable::Entry* want,
 // the index grow, and learned words up to their limit; with the filter on
 // and off.
 TEST(WordTableTest, AgreesWithTheStraightforwardReading) {
-  Random r(20270102);
+  TestRandom r(20270102);
   const std::string letters = std::string("abc\xE9\xF6-", 6);
   for (int round = 0; round < 150; ++round) {
     std::string text = randomWordList(r);
@@ -321,7 +305,7 @@ TEST(WordTableTest, AgreesWithTheStraightforwardReading) {
         }
       }
       for (int i = 0; i < 200; ++i) {
-        std::string probe = r.text(r.next(8), letters);
+        std::string probe = r.fixed(r.next(8), letters);
         expectSameEntry(table.lookup(probe.c_str()), reference.lookup(probe), probe);
       }
     };
@@ -330,7 +314,7 @@ TEST(WordTableTest, AgreesWithTheStraightforwardReading) {
     // Inserted words (as from a personal list): no limit, duplicates kept.
     const int inserts = static_cast<int>(r.next(round % 10 == 0 ? 3000 : 40));
     for (int i = 0; i < inserts; ++i) {
-      std::string word = r.text(1 + r.next(7), letters);
+      std::string word = r.fixed(1 + r.next(7), letters);
       std::optional<std::string> flags;
       if (r.next(3) != 0) flags = std::to_string(i) + "i";
       table.insert(word.c_str(), static_cast<int>(word.size()), flags ? flags->c_str() : nullptr,
@@ -342,7 +326,7 @@ TEST(WordTableTest, AgreesWithTheStraightforwardReading) {
     // Learned words: known ones refused, at most kMaxAddedWords taken.
     const int learns = static_cast<int>(round % 25 == 0 ? 1100 + r.next(50) : r.next(30));
     for (int i = 0; i < learns; ++i) {
-      std::string word = r.text((i % 4 == 0 ? 1 : 8) + r.next(8), letters);
+      std::string word = r.fixed((i % 4 == 0 ? 1 : 8) + r.next(8), letters);
       std::string flags = std::to_string(i) + "L";
       ASSERT_EQ(table.addWord(word.c_str(), static_cast<int>(word.size()), flags.c_str(),
                               static_cast<int>(flags.size())),
