@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "app/text_source.h"
 #include "app/word_judge.h"
@@ -68,57 +71,62 @@ class Output {
   int error_ = 0;
 };
 
+// Scans each named text, handing every word to `onWord` with the name it
+// was read under. Stops after the text during which the output failed.
+// Returns false when a text could not be read.
+bool scanTexts(const std::vector<std::string>& names, CachedJudge& cache, const Options& options,
+               const Output& output,
+               const std::function<void(const std::string&, ScannedWord&)>& onWord) {
+  bool allRead = true;
+  for (const std::string& name : names) {
+    WordScanner scanner(cache.judge().charset(), WordScanner::Options(),
+                        [&](ScannedWord& word) { onWord(name, word); });
+    if (scanTextFile(name, cache.judge().charset(), options.acceptBinary, scanner) !=
+        SourceResult::kRead) {
+      allRead = false;
+    }
+    if (output.failed()) break;
+  }
+  return allRead;
+}
+
 }  // namespace
 
 int runReportMode(SpellChecker& checker, const Options& options, std::FILE* out) {
   CachedJudge cache(checker, options.suggestions);
   Output output(out);
   bool misspelt = false;
-  bool problem = false;
-  for (const std::string& name : options.operands) {
-    std::string shown = name == "-" ? "<stdin>" : name;
-    WordScanner scanner(cache.judge().charset(), WordScanner::Options(), [&](ScannedWord& word) {
-      const SuggestionList* suggestions = cache.rejection(word);
-      if (suggestions == nullptr) return;
-      misspelt = true;
-      std::string line = shown + ":" + std::to_string(word.line) + ":" +
-                         std::to_string(word.column + 1) + ": " + cache.judge().textOf(word);
-      for (size_t i = 0; i < suggestions->size(); ++i) {
-        line += i == 0 ? ": " : ", ";
-        line += cache.judge().textOf((*suggestions)[i], word.utf8);
-      }
-      output.put(line + "\n");
-    });
-    if (scanTextFile(name, cache.judge().charset(), options.acceptBinary, scanner) !=
-        SourceResult::kRead) {
-      problem = true;
-    }
-    if (output.failed()) break;
-  }
+  const bool allRead = scanTexts(
+      options.operands, cache, options, output, [&](const std::string& name, ScannedWord& word) {
+        const SuggestionList* suggestions = cache.rejection(word);
+        if (suggestions == nullptr) return;
+        misspelt = true;
+        std::string line = (name == "-" ? "<stdin>" : name) + ":" + std::to_string(word.line) +
+                           ":" + std::to_string(word.column + 1) + ": " +
+                           cache.judge().textOf(word);
+        for (size_t i = 0; i < suggestions->size(); ++i) {
+          line += i == 0 ? ": " : ", ";
+          line += cache.judge().textOf((*suggestions)[i], word.utf8);
+        }
+        output.put(line + "\n");
+      });
   int status = output.finish();
   if (status >= 0) return status;
-  return problem ? 2 : misspelt ? 1 : 0;
+  return !allRead ? 2 : misspelt ? 1 : 0;
 }
 
 int runListMode(SpellChecker& checker, const Options& options, std::FILE* out) {
   CachedJudge cache(checker, false);
   Output output(out);
-  bool problem = false;
   std::vector<std::string> names = options.operands;
   if (names.empty()) names.push_back("-");
-  for (const std::string& name : names) {
-    WordScanner scanner(cache.judge().charset(), WordScanner::Options(), [&](ScannedWord& word) {
-      if (cache.rejection(word) != nullptr) output.put(cache.judge().textOf(word) + "\n");
-    });
-    if (scanTextFile(name, cache.judge().charset(), options.acceptBinary, scanner) !=
-        SourceResult::kRead) {
-      problem = true;
-    }
-    if (output.failed()) break;
-  }
+  const bool allRead =
+      scanTexts(names, cache, options, output, [&](const std::string&, ScannedWord& word) {
+        if (cache.rejection(word) != nullptr) output.put(cache.judge().textOf(word) + "\n");
+      });
   int status = output.finish();
   if (status >= 0) return status;
-  return problem ? 2 : 0;
+  return allRead ? 0 : 2;
 }
 
 }  // namespace lexorn
