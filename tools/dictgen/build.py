@@ -297,6 +297,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Web words whose ending makes a verb (nótázik, paníroz, kerekezik).
     found_verbs |= {w for w in evidence if regular.verb_shaped(w) and w not in headwords}
     found_verbs -= verbs
+    # A web word in -ik whose stem is a verb of front harmony is that verb's
+    # definite third person plural (beszélik, cipelik), not an -ik verb.
+    known_stems = verbs | found_verbs
+    found_verbs = {v for v in found_verbs if not (
+        v.endswith("ik") and v[:-2] in known_stems and
+        hungarian.verb_harmonies(v[:-2])[0] != hungarian.BACK_HARMONY)}
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
@@ -348,11 +354,17 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # The stem of an -ik verb (tartoz, dolgoz) is no noun: its attested
     # forms are the verb's (tartozó, tartozás) or colloquial ones (tartozok).
     nouns -= {w for w in nouns if w + "ik" in verb_entries and w not in noun_heads}
-    alternates = {}
-    for w in sorted(nouns):
+    # Each alternating stem with the lemmas it may belong to, headwords
+    # first (árk- is árok's, not that of the plural árak).
+    alternate_lemmas = collections.defaultdict(list)
+    for w in sorted(nouns, key=lambda w: (w not in noun_heads, w)):
         if w == w.lower():
             for stem in assign.alternate_stems(w):
-                alternates.setdefault(stem, w)
+                alternate_lemmas[stem].append(w)
+    for w, stem in sorted(irregular.ALTERNATING_STEMS.items()):
+        if w in nouns:
+            alternate_lemmas[stem].insert(0, w)
+    alternates = {stem: ws[0] for stem, ws in alternate_lemmas.items()}
     counts = assign.support_counts(rules, evidence,
                                    {w for w in nouns if w == w.lower()} | set(alternates))
     counts.update(assign.support_counts(rules, cased_evidence,
@@ -440,17 +452,33 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     attested_lower = {w.lower() for w in wellformed}
     bound = set()
     for stem in sorted(alternates):
-        lemma = alternates[stem]
-        if lemma not in entries:
+        lemma = next((w for w in alternate_lemmas[stem] if w in entries), None)
+        if lemma is None:
             continue
-        f = assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
+        alternates[stem] = lemma
+        # The stem as a web word (tüz, viz) is the lemma misspelt. A stem
+        # that is a word of its own (vad next to vád), one of a web word
+        # or function word and one that drops the vowel of what may be an
+        # ending (agresszíven: agresszívn- would take agresszívnek for a
+        # plural) need three forms in each family.
+        f = ""
+        if stem not in entries and stem not in protected and lemma in noun_heads and \
+                lemma not in assign.NON_COMPOUNDING_WORDS and \
+                not (len(stem) < len(lemma) and lemma[-1] in "ntd"):
+            f = regular.bound_stem_flags(registry, counts, stem, lemma, attested_lower)
+            if f:
+                entries[lemma] = regular.without_alternating_families(
+                    registry, counts, lemma, entries[lemma], stem)
+        if not f:
+            f = assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
+            if f:
+                f += bound_accusative(registry, stem, f, attested_lower)
         if not f:
             continue
-        f += bound_accusative(registry, stem, f, attested_lower)
         bound.add(stem)
         if stem in entries:
             entries[stem] += "".join(x for x in f if x not in entries[stem])
-        elif stem in evidence or stem in protected:
+        elif stem in protected:
             entries[stem] = f
         else:
             entries[stem] = FORBIDDEN_FLAG + f
@@ -471,7 +499,10 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 (w in verb_entries and (w in verbs or regular.verb_shaped(w)) and
                  not _has_prefix_of_verb(w, verb_entries)):
             extra += flags.VERB_PREFIX_FLAG
-        if superlative[w] >= 1:
+        # A comparative listed as a lemma of its own (szebb, hosszabb)
+        # makes its superlative whether or not the web text shows it.
+        if superlative[w] >= 1 or (w.endswith("bb") and len(w) >= 4 and w == w.lower() and
+                                   not w.startswith("leg") and "case" in _families(registry, f)):
             extra += flags.SUPERLATIVE_FLAG
         if numeral[w] >= 1 and w not in verb_entries:
             extra += flags.NUMERAL_FLAG
@@ -524,6 +555,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                                        True if w in everyday_adjectives else None):
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
+    superlatives = superlative_stems(registry, entries, evidence)
+    entries.update(superlatives)
+    log("superlative stems: %d" % len(superlatives))
 
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
@@ -591,6 +625,30 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 not f.startswith(FORBIDDEN_FLAG) and no_particle.isdisjoint(f):
             entries[w] = f + flags.QUESTION_FLAG
     return entries, registry
+
+
+def superlative_stems(registry, entries, evidence):
+    """The superlatives of the adjectives whose comparative the web text
+    shows (tökéletesebb: legtökéletesebb, legtökéletesebben): the stem
+    with leg- carries the comparative flag and the forbidden flag, since the
+    superlative prefix without the comparative makes no word
+    (legtökéletes). Returns {stem: flags}."""
+    comparative = {registry.flag_of["comp-" + h] for h in (hungarian.BACK_HARMONY,
+                                                           hungarian.FRONT_HARMONY)}
+    out = {}
+    for w in sorted(entries):
+        f = entries[w]
+        if f.startswith(FORBIDDEN_FLAG) or w != w.lower() or w.startswith("leg"):
+            continue
+        stem = "leg" + w
+        if stem in entries or stem in evidence:
+            continue
+        for x in f:
+            if x in comparative and any(form in evidence
+                                        for form in registry.rules.suffix_forms(w, x)):
+                out[stem] = FORBIDDEN_FLAG + x
+                break
+    return out
 
 
 def _has_verb(stem, verb_entries):

@@ -37,3 +37,11 @@ nincsenek-e
 """
 
 IRREGULAR_FORMS = frozenset(_FORMS.split())
+
+# Alternating stems that neither a dropped nor a shortened vowel makes: the
+# vowel drops and the consonants change places (teher: terhet, pehely:
+# pelyhek), or the vowel drops and the one before it shortens (lélek:
+# lelkek).
+ALTERNATING_STEMS = {
+    "teher": "terh", "pehely": "pelyh", "kehely": "kelyh", "lélek": "lelk",
+}
