@@ -77,7 +77,10 @@ def accent_poor(words, protected, strict=False, endings_differ=False):
     almája); words in `protected` are kept. `strict`: one added accent is
     enough for any word (irás next to írás). `endings_differ`: a word in
     -et or -ek is no copy of the same word in -ét or -ék, since these
-    endings come in pairs (fejet and fejét, kertek and kerték)."""
+    endings come in pairs (fejet and fejét, kertek and kerték); so are -at
+    and -át, -ak and -ák after a consonant-final noun of the set (nyakat
+    and nyakát) and in verb forms (tartottak and tartották), but not after
+    the lengthened vowel of a vowel-final word (listat next to listát)."""
     groups = {}
     for w in words:
         groups.setdefault(clean.deaccent(w), []).append(w)
@@ -90,14 +93,33 @@ def accent_poor(words, protected, strict=False, endings_differ=False):
                 continue
             need = 1 if strict or clean.deaccent(w) == w else 2
             if any(clean.adds_accents(w, o) >= need and
-                   not (endings_differ and _ending_pair(w, o)) for o in group):
+                   not (endings_differ and _ending_pair(w, o, words)) for o in group):
                 out.add(w)
     return out
 
 
-def _ending_pair(plain, accented):
-    return plain[:-2] == accented[:-2] and plain[-2:] in ("et", "ek") and \
-        accented[-2:] == "é" + plain[-1]
+# Case endings that show a word of back harmony (nyak-ban), unlike a piece
+# of a word (haszn, list) or a vowel-final word cut short (listá-ban).
+_BACK_CASES = ("nak", "ban", "ból", "ra", "ról", "hoz", "tól", "val")
+# The consonants between a verb stem and -ak/-ák (tart-ott-ak, tud-j-ak,
+# lát-n-ak, szakít-s-ak).
+_VERB_FORM_INFIXES = ("ott", "tt", "t", "j", "n", "s", "")
+
+
+def _ending_pair(plain, accented, words):
+    if plain[:-2] != accented[:-2]:
+        return False
+    if plain[-2:] in ("et", "ek"):
+        return accented[-2:] == "é" + plain[-1]
+    if plain[-2:] not in ("at", "ak") or accented[-2:] != "á" + plain[-1]:
+        return False
+    stem = plain[:-2]
+    if not hungarian.ends_in_vowel(stem) and any(stem + e in words for e in _BACK_CASES):
+        return True  # nyakat, nyakát; házak, házák
+    return plain[-1] == "k" and any(
+        stem.endswith(x) and len(stem) - len(x) >= 2 and
+        any(stem[:len(stem) - len(x)] + inf in words for inf in ("ni", "ani"))
+        for x in _VERB_FORM_INFIXES)
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
@@ -197,8 +219,11 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
                     third = {"B": "ott", "F": "ett", "R": "ött"}[h]
                 word = stem + third
                 if attested(verb, word):
+                    # The past participle makes its noun of state in
+                    # -ság/-ség (bénultság, elhagyatottság).
                     put(word, case + fl["acc-" + ("a" if back else "e")] +
-                        fl["plural-" + ("a" if back else "e")])
+                        fl["plural-" + ("a" if back else "e")] +
+                        fl["ness-" + ("B" if back else "F")])
     return out, source
 
 
@@ -293,16 +318,30 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 stem = w[:-len(inf)]
                 if hungarian.ends_in_vowel(stem) or stem in verbs:
                     continue
-                found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
+                # The -ik form of a stem that the web text shows bare is
+                # its definite plural (temetik next to temet).
+                ik = stem + "ik" in evidence and not (
+                    stem in evidence and stem not in headwords and
+                    hungarian.verb_harmonies(stem) != (hungarian.BACK_HARMONY,))
+                found_verbs.add(stem + "ik" if ik else stem)
     # Web words whose ending makes a verb (nótázik, paníroz, kerekezik).
     found_verbs |= {w for w in evidence if regular.verb_shaped(w) and w not in headwords}
     found_verbs -= verbs
-    # A web word in -ik whose stem is a verb of front harmony is that verb's
-    # definite third person plural (beszélik, cipelik), not an -ik verb.
+    # A web word in -ik whose stem is a verb that may take front endings is
+    # that verb's definite third person plural (beszélik, nézik), and one
+    # whose stem in -i is a noun is that noun's plural (bulik, mozik): no
+    # -ik verb, unless a headword verb is it with a prefix (megjelenik).
     known_stems = verbs | found_verbs
-    found_verbs = {v for v in found_verbs if not (
-        v.endswith("ik") and v[:-2] in known_stems and
-        hungarian.verb_harmonies(v[:-2])[0] != hungarian.BACK_HARMONY)}
+    found_verbs = {v for v in found_verbs if not v.endswith("ik") or any(
+        pre + v in verbs for pre in paradigms.VERB_PREFIXES) or not (
+        v[:-2] in known_stems and
+        hungarian.verb_harmonies(v[:-2]) != (hungarian.BACK_HARMONY,) or
+        v[:-1] in evidence and not headwords.get(v[:-1]))}
+    # A found verb of three letters or fewer (bev, kiv, ten, vin: pieces of
+    # bevesz, kivett, tenni, vinni) is a verb only when a headword verb is
+    # it with a verbal prefix (fér: elfér, old: megold).
+    found_verbs = {v for v in found_verbs if len(v) > 3 or any(
+        pre + v in verbs for pre in paradigms.VERB_PREFIXES)}
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
@@ -394,6 +433,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # them in no compound, so they stand in none.
     shape_only = set()
     for w in sorted(nouns):
+        # A lemma of three letters or fewer that no list knows is mostly a
+        # piece of a longer word (szá, jav, mij): its forms are left to the
+        # slip filters. Abbreviations without vowels (kb, kg) keep theirs.
+        if len(w) <= 3 and w == w.lower() and w not in headwords and w not in protected and \
+                w not in irregular.SHORT_LEMMAS and any(ch in hungarian.VOWELS for ch in w):
+            continue
         # A verb's own forms look like possessives (kifejezem, kifejezed):
         # they do not count twice towards a noun of the same spelling.
         f = assigner.noun_flags(w, both_possessives=w not in verb_entries)
@@ -586,7 +631,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                                {x.lower() for x in derived_forms} | evidence)
     # The bare stem of an -ik verb (tartoz) is no word.
     ik_stems = {w for w in rest if w + "ik" in verb_entries and w not in protected}
-    kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems]
+    kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems and
+            not _short_piece(w, protected)]
     # Joined words that Hungarian writes apart (személyszerint, vér
     # szerinti, más néven) are no words, however often the web has them.
     joined = {w for w in kept if w not in everyday_set and
@@ -649,6 +695,15 @@ def superlative_stems(registry, entries, evidence):
                 out[stem] = FORBIDDEN_FLAG + x
                 break
     return out
+
+
+def _short_piece(w, protected):
+    """True for a lower-case web word of three letters or fewer that no
+    list knows and that has a vowel: mostly a piece of a longer word (szá,
+    vez, jav) or a slip (mij). Abbreviations without vowels (kb, tsz) and
+    interjections (ah, hmm, huh) stay."""
+    return len(w) <= 3 and w == w.lower() and w not in protected and \
+        any(ch in hungarian.VOWELS for ch in w) and "h" not in w and "-" not in w
 
 
 def _has_verb(stem, verb_entries):

@@ -45,3 +45,10 @@ IRREGULAR_FORMS = frozenset(_FORMS.split())
 ALTERNATING_STEMS = {
     "teher": "terh", "pehely": "pelyh", "kehely": "kelyh", "lélek": "lelk",
 }
+
+# Short lemmas that the headword list lacks: lemmas of three letters or
+# fewer that no list knows are taken for pieces of longer words (szá, jav).
+# fia is the irregular possessive of fiú (not fiúja).
+SHORT_LEMMAS = frozenset("""
+had oly rég fia tiéd abc
+""".split())
