@@ -333,7 +333,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # -ik verb, unless a headword verb is it with a prefix (megjelenik).
     known_stems = verbs | found_verbs
     found_verbs = {v for v in found_verbs if not v.endswith("ik") or any(
-        pre + v in verbs for pre in paradigms.VERB_PREFIXES) or not (
+        pre + v in verbs for pre in paradigms.VERB_PREFIXES) or
+        _drops_vowel(v[:-2], known_stems) or not (
         v[:-2] in known_stems and
         hungarian.verb_harmonies(v[:-2]) != (hungarian.BACK_HARMONY,) or
         v[:-1] in evidence and not headwords.get(v[:-1]))}
@@ -695,6 +696,12 @@ def superlative_stems(registry, entries, evidence):
                 out[stem] = FORBIDDEN_FLAG + x
                 break
     return out
+
+
+def _drops_vowel(stem, verbs):
+    """True when `stem` is a verb of `verbs` without its last vowel (érz- of
+    érez, őrz- of őriz): the -ik form serves the forms of that stem."""
+    return len(stem) >= 3 and any(stem[:-1] + v + stem[-1] in verbs for v in "eioöa")
 
 
 def _short_piece(w, protected):
