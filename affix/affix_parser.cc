@@ -18,23 +18,42 @@ namespace {
 
 constexpr char kDefaultVowels[] = "aeiouAEIOU";
 
-// The non-empty fields of a line cut at single blanks. Tabs are not
-// separators. Field 0 is the keyword.
-std::vector<std::string> splitFields(const char* line) {
-  std::vector<std::string> fields;
-  const char* cursor = line;
-  while (std::optional<std::string> field = splitToken(&cursor, ' ')) {
-    if (!field->empty()) fields.push_back(std::move(*field));
+// The non-empty fields of a line cut at single blanks, as views into the
+// line. Tabs are not separators. Field 0 is the keyword. Every field is
+// counted; no handler reads beyond the first kKept.
+class Fields {
+ public:
+  static constexpr size_t kKept = 5;
+
+  explicit Fields(const char* line) {
+    for (const char* p = line; *p != '\0';) {
+      if (*p == ' ') {
+        ++p;
+        continue;
+      }
+      const char* start = p;
+      while (*p != '\0' && *p != ' ') ++p;
+      if (count_ < kKept) kept_[count_] = std::string_view(start, static_cast<size_t>(p - start));
+      ++count_;
+    }
   }
-  return fields;
-}
+
+  size_t size() const { return count_; }
+  std::string_view operator[](size_t i) const { return kept_[i]; }
+
+ private:
+  std::string_view kept_[kKept];
+  size_t count_ = 0;
+};
 
 bool startsWith(const char* line, const char* keyword) {
   return std::strncmp(line, keyword, std::strlen(keyword)) == 0;
 }
 
 // "0" in a strip or append field stands for the empty string.
-std::string affixField(const std::string& field) { return field == "0" ? std::string() : field; }
+std::string_view affixField(std::string_view field) {
+  return field == "0" ? std::string_view() : field;
+}
 
 void printError(const char* message) { std::fputs(message, stderr); }
 
@@ -130,35 +149,35 @@ namespace {
 
 // The value field of a keyword line that takes one value. Prints why and
 // returns nothing when the keyword was already set or the line lacks it.
-std::optional<std::string> keywordValue(const char* line, bool alreadySet,
-                                        const char* duplicateMessage,
-                                        const char* missingMessage) {
+std::optional<std::string_view> keywordValue(const char* line, bool alreadySet,
+                                             const char* duplicateMessage,
+                                             const char* missingMessage) {
   if (alreadySet) {
     printError(duplicateMessage);
     return std::nullopt;
   }
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 2) {
     printError(missingMessage);
     return std::nullopt;
   }
-  return std::move(fields[1]);
+  return fields[1];
 }
 
 // The handlers of the one-string and one-flag keywords differ only in their
 // messages.
 int parseStringLine(const char* line, std::optional<std::string>* value,
                     const char* duplicateMessage, const char* missingMessage) {
-  std::optional<std::string> field =
+  std::optional<std::string_view> field =
       keywordValue(line, value->has_value(), duplicateMessage, missingMessage);
   if (!field) return 1;
-  *value = std::move(field);
+  *value = std::string(*field);
   return 0;
 }
 
 int parseFlagLine(const char* line, unsigned char* flag, const char* duplicateMessage,
                   const char* missingMessage) {
-  std::optional<std::string> field =
+  std::optional<std::string_view> field =
       keywordValue(line, *flag != 0, duplicateMessage, missingMessage);
   if (!field) return 1;
   *flag = static_cast<unsigned char>((*field)[0]);
@@ -204,35 +223,35 @@ int AffixRules::parseCompoundWord(const char* line) {
     printError("error: duplicate compoundword flags used\n");
     return 1;
   }
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing compound word information\n");
     return 1;
   }
-  compoundWordMax_ = parseDecimal(fields[1].c_str());
-  if (fields.size() > 2) compoundWordFlags_ = fields[2];
+  compoundWordMax_ = parseDecimal(fields[1]);
+  if (fields.size() > 2) compoundWordFlags_ = std::string(fields[2]);
   return 0;
 }
 
 int AffixRules::parseCompoundMin(const char* line) {
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing compound min information\n");
     return 1;
   }
-  compoundMin_ = parseDecimal(fields[1].c_str());
+  compoundMin_ = parseDecimal(fields[1]);
   if (compoundMin_ < 1 || compoundMin_ > 50) compoundMin_ = 3;
   return 0;
 }
 
 int AffixRules::parseCompoundSyllable(const char* line) {
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing compoundsyllable information\n");
     return 1;
   }
-  syllableMax_ = parseDecimal(fields[1].c_str());
-  setVowels(fields.size() > 2 ? fields[2] : std::string(kDefaultVowels));
+  syllableMax_ = parseDecimal(fields[1]);
+  setVowels(std::string(fields.size() > 2 ? fields[2] : std::string_view(kDefaultVowels)));
   return 0;
 }
 
@@ -249,7 +268,7 @@ int AffixRules::parseAccent(const char* line) {
   }
   // A failed line stores nothing, so no half or uneven pair ever reaches the
   // suggester.
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 3) {
     printError("error: missing accent information\n");
     return 1;
@@ -258,17 +277,17 @@ int AffixRules::parseAccent(const char* line) {
     printError("error: the length of two accent strings not equal\n");
     return 1;
   }
-  accentPair_ = AccentPair{fields[1], fields[2]};
+  accentPair_ = AccentPair{std::string(fields[1]), std::string(fields[2])};
   return 0;
 }
 
 int AffixRules::parseSyllableNum(const char* line) {
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing cpdsyllablenum information\n");
     return 1;
   }
-  syllableNumFlags_ = fields[1];
+  syllableNumFlags_ = std::string(fields[1]);
   return 0;
 }
 
@@ -277,13 +296,13 @@ int AffixRules::parseReplacementTable(char* line, std::string_view text, size_t*
     printError("error: duplicate REP tables used\n");
     return 1;
   }
-  std::vector<std::string> fields = splitFields(line);
+  Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing replacement table information\n");
     return 1;
   }
   // A count below 1 stays stored: it means that there is no table.
-  replacementCount_ = parseDecimal(fields[1].c_str());
+  replacementCount_ = parseDecimal(fields[1]);
   if (replacementCount_ < 1) {
     printError("incorrect number of entries in replacement table\n");
     return 1;
@@ -292,34 +311,34 @@ int AffixRules::parseReplacementTable(char* line, std::string_view text, size_t*
   // which may be far larger than the data.
   for (int k = 0; k < replacementCount_; ++k) {
     readRow(line, text, position);
-    std::vector<std::string> row = splitFields(line);
-    if (row.size() < 3 || !startsWith(row[0].c_str(), "REP")) {
+    Fields row(line);
+    if (row.size() < 3 || row[0].substr(0, 3) != "REP") {
       printError("error: replacement table is corrupt\n");
       // Only rows read in full stay, so every counted row has both strings.
       replacementCount_ = static_cast<int>(replacements_.size());
       return 1;
     }
-    replacements_.push_back(ReplacementPair{row[1], row[2]});
+    replacements_.push_back(ReplacementPair{std::string(row[1]), std::string(row[2])});
   }
   return 0;
 }
 
 int AffixRules::parseAffixBlock(char* line, bool isPrefix, std::string_view text,
                                 size_t* position) {
-  std::vector<std::string> header = splitFields(line);
+  Fields header(line);
   unsigned char flag = header.size() > 1 ? static_cast<unsigned char>(header[1][0]) : 0;
   if (header.size() < 4) {
     std::fprintf(stderr, "error: affix %c header has insufficient data in line %s\n", flag, line);
     return 1;
   }
   uint16_t crossProduct = header[2][0] == 'Y' ? 1 : 0;
-  int rowCount = parseDecimal(header[3].c_str());
+  int rowCount = parseDecimal(header[3]);
 
   // No rule of a block exists before all of its rows have been read.
   std::vector<AffixRow> rows;
   for (int j = 0; j < rowCount; ++j) {
     readRow(line, text, position);
-    std::vector<std::string> fields = splitFields(line);
+    Fields fields(line);
     if (fields.size() >= 2 && static_cast<unsigned char>(fields[1][0]) != flag) {
       std::fprintf(stderr, "error: affix %c is corrupt near line %s\n", flag, line);
       printError("error: possible incorrect count\n");
@@ -332,16 +351,16 @@ int AffixRules::parseAffixBlock(char* line, bool isPrefix, std::string_view text
     AffixRow row;
     row.crossProduct = crossProduct;
     row.flag = flag;
-    row.strip = affixField(fields[2]);
-    row.append = affixField(fields[3]);
+    row.strip = std::string(affixField(fields[2]));
+    row.append = std::string(affixField(fields[3]));
     row.conditions = encodeCondition(fields[4]);
     rows.push_back(std::move(row));
   }
   for (AffixRow& row : rows) {
     if (isPrefix) {
-      prefixLists_.add(std::make_unique<PrefixRule>(std::move(row), this));
+      prefixLists_.add(PrefixRule(std::move(row), this));
     } else {
-      suffixLists_.add(std::make_unique<SuffixRule>(std::move(row), this));
+      suffixLists_.add(SuffixRule(std::move(row), this));
     }
   }
   return 0;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -220,6 +221,59 @@ TEST(AffixParserTest, RuleFieldsFromARow) {
   EXPECT_EQ(suffix->stripLength, 0);
   EXPECT_EQ(suffix->conditionCount, 0);
   EXPECT_EQ(suffix->crossProduct, 1);
+}
+
+// Every rule of every list: flag, strip, append, positions, cross product.
+std::string rulesOf(AffixRules& rules) {
+  std::string text;
+  for (int b = 0; b < 256; ++b) {
+    for (const PrefixRule* r = rules.firstPrefixRule(b); r; r = r->next) {
+      text += "P" + std::string(1, static_cast<char>(r->flag)) + r->strip + ">" + r->append +
+              std::to_string(r->conditionCount) + std::to_string(r->crossProduct) + " ";
+    }
+    for (const SuffixRule* r = rules.firstSuffixRule(b); r; r = r->next) {
+      text += "S" + std::string(1, static_cast<char>(r->flag)) + r->strip + ">" + r->append +
+              std::to_string(r->conditionCount) + std::to_string(r->crossProduct) + " ";
+    }
+  }
+  return text;
+}
+
+TEST(AffixParserTest, RunsOfBlanksAndExtraFieldsReadAlike) {
+  // Fields are what lies between blanks, however many: the same file with
+  // every blank widened to a run, blanks at the line ends and fields after
+  // the last one read must load the same settings, rules and messages.
+  const std::string lines[] = {
+      "TRY \xE1" "abc", "SET ISO8859-2", "COMPOUNDFLAG Y", "COMPOUNDWORD 2 y",
+      "COMPOUNDMIN 2", "COMPOUNDSYLLABLE 6 ae\xE1", "SYLLABLENUM kl", "ACCENT \xE1\xE9 ae",
+      "REP 2", "REP a \xE1", "REP sz s", "SFX A Y 2", "SFX A 0 ban [^a]", "SFX A a \xE1t a",
+      "PFX B N 1", "PFX B 0 meg .", "SFX C Y 1", "SFX C 0 0 [ab]c", "SFX D Y 2 x",
+      "SFX D 0 x .", "SFX E 0 y ."};
+  std::string plain;
+  for (const std::string& line : lines) plain += line + "\n";
+  AffixFixture reference(plain, "");
+  ASSERT_NE(reference.messages, "");  // the D block's second row has flag E
+  unsigned seed = 11;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  for (int round = 0; round < 50; ++round) {
+    std::string text;
+    for (const std::string& line : lines) {
+      for (char c : line) text += c == ' ' ? std::string(1 + next(3), ' ') : std::string(1, c);
+      if (line.rfind("REP", 0) != 0 && line.rfind("TRY", 0) != 0 && next(2) == 0) {
+        text += " extra field";
+      }
+      text += std::string(next(3), ' ') + "\n";
+    }
+    AffixFixture widened(text, "");
+    // Messages quote the row line as written, so only their count may differ.
+    EXPECT_EQ(std::count(widened.messages.begin(), widened.messages.end(), '\n'),
+              std::count(reference.messages.begin(), reference.messages.end(), '\n'));
+    EXPECT_EQ(settingsOf(widened.rules()), settingsOf(reference.rules())) << text;
+    EXPECT_EQ(rulesOf(widened.rules()), rulesOf(reference.rules())) << text;
+  }
 }
 
 TEST(AffixParserTest, MissingArchiveReportsOnlyTheFailure) {

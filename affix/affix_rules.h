@@ -164,14 +164,48 @@ class AffixRules {
   int parseAffixBlock(char* line, bool isPrefix, std::string_view text, size_t* position);
   void reportFailure(const char* entryName, int result);
 
-  // Compound analysis (compound.cc): one level of parts over the bytes of
-  // the analysed word from `offset` on.
+  // Compound analysis (compound.cc). A level of parts tries each split of
+  // the analysed word's bytes from `offset` on: a first part that may start
+  // a compound, a seam that is allowed, then the rest.
   struct CompoundSearch;
-  const WordEntry* splitCompound(CompoundSearch& search, int offset, int wordCount,
-                                 int syllableCount);
+  // The parts and syllables counted on the way to a split. A part that
+  // carries the COMPOUNDWORD flag, and a prefix of two or more syllables,
+  // count as one more part.
+  struct CompoundCount {
+    int parts;
+    int syllables;
+  };
+  // One level of parts; `before` is what the levels above counted.
+  const WordEntry* splitCompound(CompoundSearch& search, int offset, CompoundCount before);
   // The next level of parts, from the memo when it was analysed before.
-  const WordEntry* splitFurther(CompoundSearch& search, int offset, int wordCount,
-                                int syllableCount);
+  const WordEntry* splitFurther(CompoundSearch& search, int offset, CompoundCount before);
+  // The entry of a first part (`length` bytes, NUL-terminated, with WordFilter
+  // hash `hash`): a table word, or one reached by prefix stripping when the
+  // table has no entry for it or the entry carries I.
+  const WordEntry* findFirstPart(const char* part, int length, uint64_t hash);
+  // True when `entry` may be the first part of a split: it carries the
+  // compound flag, or starts the whole word and carries COMPOUNDFIRST.
+  bool startsCompound(const CompoundSearch& search, const WordEntry* entry,
+                      CompoundCount before) const;
+  // `before` with the first part `entry` counted, and the prefix through
+  // which the latest prefix search matched.
+  CompoundCount countFirstPart(const CompoundSearch& search, const WordEntry* entry,
+                               CompoundCount before) const;
+  // Counts the prefix of the latest prefix match (lastPrefixAppend_), when
+  // set, into `count`: its syllables, and one part more when it has two or
+  // more syllables.
+  void countLastPrefix(CompoundCount* count) const;
+  // True when `entry` carries the COMPOUNDWORD flag and so counts as one
+  // more part.
+  bool countsAsExtraPart(const CompoundSearch& search, const WordEntry* entry) const;
+  // True when `last` may end a compound whose parts before it counted
+  // `count`, within the part and syllable limits.
+  bool endsCompound(const CompoundSearch& search, const WordEntry* last,
+                    CompoundCount count) const;
+  // The rest of a split, from `restOffset` on, as a table word, an affixed
+  // word or further parts, in that order; `first` counts through the first
+  // part. The last part's entry, or nullptr.
+  const WordEntry* completeSplit(CompoundSearch& search, int restOffset, CompoundCount first);
   // stripPrefixes(part, length, 0) for a compound's first part, answered
   // from a cache when the same part was searched before with the table as
   // it is now; `hash` is the part's WordFilter hash. Candidates of one

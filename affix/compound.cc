@@ -168,6 +168,9 @@ struct AffixRules::CompoundSearch {
 
   std::string word;  // the analysed word, copied
   unsigned char compoundFlag;
+  // The first byte of the COMPOUNDWORD flags: a part that carries it counts
+  // as one more part. 0 when there is none.
+  unsigned char extraPartFlag;
   int maxWordCount;
   std::map<std::tuple<int, int, int>, Outcome> memo;
 };
@@ -176,39 +179,26 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
                                              unsigned char compoundFlag, int wordCount,
                                              int syllableCount, int maxWordCount) {
   if (length < 0) return nullptr;
-  CompoundSearch search{std::string(word, length), compoundFlag, maxWordCount, {}};
-  return splitCompound(search, 0, wordCount, syllableCount);
+  const unsigned char extraPartFlag =
+      compoundWordFlags_ && !compoundWordFlags_->empty()
+          ? static_cast<unsigned char>((*compoundWordFlags_)[0])
+          : 0;
+  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag, maxWordCount,
+                        {}};
+  return splitCompound(search, 0, CompoundCount{wordCount, syllableCount});
 }
 
-const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset, int wordCount,
-                                           int syllableCount) {
+const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset,
+                                           CompoundCount before) {
   const char* word = search.word.c_str() + offset;
   const int length = static_cast<int>(search.word.size()) - offset;
-  const unsigned char compoundFlag = search.compoundFlag;
   const int minPart = compoundMin_;
   if (length < minPart) return nullptr;
   if (replacementYieldsWord(word, length)) return nullptr;
 
-  const unsigned char cwFlag =
-      compoundWordFlags_ && !compoundWordFlags_->empty()
-          ? static_cast<unsigned char>((*compoundWordFlags_)[0])
-          : 0;
-  const bool hasCw = cwFlag != 0;
-  auto hasCompoundLast = [&](const WordEntry* e) {
-    return compoundLastFlag_ != 0 && e->hasFlag(compoundLastFlag_);
-  };
-  // The part limit applies only together with the syllable limit.
-  auto withinLimits = [&](int parts, int syllables) {
-    return compoundWordMax_ == 0 || parts + 1 < compoundWordMax_ || syllableMax_ == 0 ||
-           syllables <= syllableMax_;
-  };
-
   std::string first;
   uint64_t firstHash = WordFilter::extend(WordFilter::kSeed, word, minPart > 0 ? minPart : 0);
   for (int i = minPart; i <= length - minPart; ++i) {
-    int N = wordCount;
-    int S = syllableCount;
-
     if (i > minPart) firstHash = WordFilter::step(firstHash, static_cast<unsigned char>(word[i - 1]));
     if (!mayBeginFirstPart(word, i, firstHash)) {
       // Neither this first part nor any longer one is a table word or a
@@ -217,84 +207,106 @@ const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset, i
       lastPrefixAppend_ = nullptr;
       break;
     }
-
-    // First part: a table word, or one reached by prefix stripping when the
-    // table has no entry for it or the entry carries I.
     first.assign(word, i);
-    const WordEntry* e = findWord(first.c_str());
-    if (e == nullptr || e->hasFlag(kFlagI)) e = stripFirstPartPrefixes(first.c_str(), i, firstHash);
-    if (e == nullptr) continue;
-    bool qualifies = e->hasFlag(compoundFlag) ||
-                     (N == 0 && compoundFirstFlag_ != 0 && e->hasFlag(compoundFirstFlag_));
-    if (!qualifies) continue;
-
+    const WordEntry* firstPart = findFirstPart(first.c_str(), i, firstHash);
+    if (firstPart == nullptr || !startsCompound(search, firstPart, before)) continue;
     if (seamRefused(word, i)) continue;
-
-    // Count the first part. The prefix state may be stale when e came
-    // straight from the table: it then describes the latest prefix search
-    // anywhere, and is counted all the same.
-    int S1 = S + countSyllables(e->word, e->wordLength);
-    int N1 = N;
-    if (lastPrefixAppend_ != nullptr) {
-      int k = countSyllables(lastPrefixAppend_, static_cast<int>(std::strlen(lastPrefixAppend_)));
-      S1 += k;
-      if (k > 1) N1 = N + 1;
-    }
-    if (hasCw && e->hasFlag(cwFlag)) N1 += 1;
-
-    const char* rest = word + i;
-    int restLength = length - i;
-
-    // The rest as a table word.
-    if (const WordEntry* e2 = findWord(rest)) {
-      int S2 = e2->hasFlag(kFlagI) ? S1 - 1 : S1;
-      int N2 = hasCw && e2->hasFlag(cwFlag) ? N1 + 1 : N1;
-      if ((e2->hasFlag(compoundFlag) || hasCompoundLast(e2)) &&
-          withinLimits(N2, countSyllables(e2->word, e2->wordLength) + S2)) {
-        return e2;
-      }
-    }
-
-    // The rest as an affixed word.
-    lastSuffixFlag_ = 0;
-    lastSuffixReversedAppend_ = nullptr;
-    const WordEntry* r2 = stripAffixes(rest, restLength);
-    int S3 = S1;
-    int N3 = N1;
-    if (lastPrefixAppend_ != nullptr) {
-      int k = countSyllables(lastPrefixAppend_, static_cast<int>(std::strlen(lastPrefixAppend_)));
-      S3 += k;
-      if (k > 1) N3 = N1 + 1;
-    }
-    if (syllableNumFlags_) S3 += suffixSyllableAdjustment();
-    if (r2 != nullptr) {
-      if (hasCw && r2->hasFlag(cwFlag)) N3 += 1;
-      if ((r2->hasFlag(compoundFlag) || hasCompoundLast(r2)) &&
-          withinLimits(N3, countSyllables(r2->word, r2->wordLength) + S3)) {
-        return r2;
-      }
-    }
-
-    // The rest as a compound of further parts. At the part limit the
-    // affixed rest is taken as it is, even though it failed the test above.
-    if (N1 < search.maxWordCount) {
-      if (const WordEntry* r3 = splitFurther(search, offset + i, N1 + 1, S1)) return r3;
-    } else if (r2 != nullptr) {
-      return r2;
-    }
+    const CompoundCount counted = countFirstPart(search, firstPart, before);
+    if (const WordEntry* last = completeSplit(search, offset + i, counted)) return last;
   }
   return nullptr;
 }
 
-const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset, int wordCount,
-                                          int syllableCount) {
-  if (!compoundMemoEnabled_) return splitCompound(search, offset, wordCount, syllableCount);
+const WordEntry* AffixRules::findFirstPart(const char* part, int length, uint64_t hash) {
+  const WordEntry* entry = findWord(part);
+  if (entry == nullptr || entry->hasFlag(kFlagI)) entry = stripFirstPartPrefixes(part, length, hash);
+  return entry;
+}
+
+bool AffixRules::startsCompound(const CompoundSearch& search, const WordEntry* entry,
+                                CompoundCount before) const {
+  return entry->hasFlag(search.compoundFlag) ||
+         (before.parts == 0 && compoundFirstFlag_ != 0 && entry->hasFlag(compoundFirstFlag_));
+}
+
+AffixRules::CompoundCount AffixRules::countFirstPart(const CompoundSearch& search,
+                                                     const WordEntry* entry,
+                                                     CompoundCount before) const {
+  // The prefix state may be stale when the entry came straight from the
+  // table: it then describes the latest prefix search anywhere, and is
+  // counted all the same.
+  CompoundCount count = before;
+  count.syllables += countSyllables(entry->word, entry->wordLength);
+  countLastPrefix(&count);
+  if (countsAsExtraPart(search, entry)) count.parts += 1;
+  return count;
+}
+
+void AffixRules::countLastPrefix(CompoundCount* count) const {
+  if (lastPrefixAppend_ == nullptr) return;
+  const int syllables =
+      countSyllables(lastPrefixAppend_, static_cast<int>(std::strlen(lastPrefixAppend_)));
+  count->syllables += syllables;
+  if (syllables > 1) count->parts += 1;
+}
+
+bool AffixRules::countsAsExtraPart(const CompoundSearch& search, const WordEntry* entry) const {
+  return search.extraPartFlag != 0 && entry->hasFlag(search.extraPartFlag);
+}
+
+bool AffixRules::endsCompound(const CompoundSearch& search, const WordEntry* last,
+                              CompoundCount count) const {
+  if (!last->hasFlag(search.compoundFlag) &&
+      !(compoundLastFlag_ != 0 && last->hasFlag(compoundLastFlag_))) {
+    return false;
+  }
+  if (countsAsExtraPart(search, last)) count.parts += 1;
+  // The part limit applies only together with the syllable limit.
+  return compoundWordMax_ == 0 || count.parts + 1 < compoundWordMax_ || syllableMax_ == 0 ||
+         count.syllables + countSyllables(last->word, last->wordLength) <= syllableMax_;
+}
+
+const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffset,
+                                           CompoundCount first) {
+  const char* rest = search.word.c_str() + restOffset;
+  const int restLength = static_cast<int>(search.word.size()) - restOffset;
+
+  // The rest as a table word; one that carries I counts a syllable less.
+  if (const WordEntry* tableRest = findWord(rest)) {
+    CompoundCount count = first;
+    if (tableRest->hasFlag(kFlagI)) count.syllables -= 1;
+    if (endsCompound(search, tableRest, count)) return tableRest;
+  }
+
+  // The rest as an affixed word, with the syllables of its prefix and, under
+  // SYLLABLENUM, of its suffix.
+  lastSuffixFlag_ = 0;
+  lastSuffixReversedAppend_ = nullptr;
+  const WordEntry* affixedRest = stripAffixes(rest, restLength);
+  if (affixedRest != nullptr) {
+    CompoundCount count = first;
+    countLastPrefix(&count);
+    if (syllableNumFlags_) count.syllables += suffixSyllableAdjustment();
+    if (endsCompound(search, affixedRest, count)) return affixedRest;
+  }
+
+  // The rest as a compound of further parts. At the part limit the affixed
+  // rest is taken as it is, even though it failed the test above.
+  if (first.parts < search.maxWordCount) {
+    return splitFurther(search, restOffset, CompoundCount{first.parts + 1, first.syllables});
+  }
+  return affixedRest;
+}
+
+const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset,
+                                          CompoundCount before) {
+  if (!compoundMemoEnabled_) return splitCompound(search, offset, before);
   // Syllable counts only grow down the levels, and no test can take away
   // more than one: at two above the limit every syllable test fails, so
   // higher counts behave alike.
-  int syllableKey = syllableCount;
-  if (syllableMax_ < INT_MAX - 2) syllableKey = std::min(syllableCount, syllableMax_ + 2);
-  auto key = std::make_tuple(offset, wordCount, syllableKey);
+  int syllableKey = before.syllables;
+  if (syllableMax_ < INT_MAX - 2) syllableKey = std::min(before.syllables, syllableMax_ + 2);
+  auto key = std::make_tuple(offset, before.parts, syllableKey);
   auto found = search.memo.find(key);
   if (found != search.memo.end()) {
     const CompoundSearch::Outcome& outcome = found->second;
@@ -303,7 +315,7 @@ const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset, in
     lastSuffixReversedAppend_ = outcome.lastSuffixReversedAppend;
     return outcome.result;
   }
-  const WordEntry* result = splitCompound(search, offset, wordCount, syllableCount);
+  const WordEntry* result = splitCompound(search, offset, before);
   search.memo.emplace(key, CompoundSearch::Outcome{result, lastPrefixAppend_, lastSuffixFlag_,
                                                    lastSuffixReversedAppend_});
   return result;

@@ -65,11 +65,12 @@ TEST(CompoundTest, DoubledDigraphSeams) {
   const char* seams[] = {"ccscs", "ggygy", "llyly", "nnyny", "sszsz"};
   for (const char* seam : seams) {
     std::string s = seam;
-    // "accs" + "csa": the seam falls inside the doubled digraph.
-    std::string first = "a" + s.substr(0, 3);
+    // "accs" + "csa": the seam falls inside the doubled digraph. (Built by
+    // append: gcc 12 warns, falsely, of overlapping copies in "a" + string.)
+    std::string first = std::string("a").append(s, 0, 3);
     std::string rest = s.substr(3) + "a";
     // "acs" + "csa": two single digraphs meet, which is fine.
-    std::string single = "a" + s.substr(1, 2);
+    std::string single = std::string("a").append(s, 1, 2);
     std::string words = first + "/Y\n" + rest + "/Y\n" + single + "/Y\n";
     AffixFixture fixture("COMPOUNDMIN 2\nCOMPOUNDFLAG Y\n", words);
     EXPECT_EQ(fixture.compound(first + rest), "-") << seam;

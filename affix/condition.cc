@@ -2,18 +2,22 @@
 
 namespace lexorn {
 
-int Condition::addPosition() {
-  bits_.resize(bits_.size() + kWords, 0);
-  return positionCount() - 1;
-}
+namespace {
 
-Condition encodeCondition(std::string_view text) {
-  Condition condition;
-  if (text == ".") return condition;
+// A set of bytes, one bit per byte value, as a position stores it.
+constexpr int kWords = 256 / 64;
+struct ByteSet {
+  uint64_t words[kWords] = {};
+  void add(unsigned char byte) { words[byte >> 6] |= uint64_t{1} << (byte & 63); }
+};
 
+// Walks the condition text and calls close(set) for every position it
+// closes, with the set of bytes that position allows.
+template <typename Close>
+void forEachPosition(std::string_view text, Close close) {
   bool groupOpen = false;
   bool negated = false;
-  std::vector<unsigned char> members;
+  ByteSet members;
   for (char c : text) {
     unsigned char byte = static_cast<unsigned char>(c);
     if (byte == '[') {
@@ -26,30 +30,43 @@ Condition encodeCondition(std::string_view text) {
       continue;
     }
     if (groupOpen && byte != ']') {
-      members.push_back(byte);
+      members.add(byte);
       continue;
     }
 
     // Every byte that reaches here closes one position.
-    int position = condition.addPosition();
+    ByteSet allowed;
     if (byte == ']' && groupOpen) {
-      if (negated) {
-        for (int b = 0; b < 256; ++b) condition.allow(position, static_cast<unsigned char>(b));
-        for (unsigned char m : members) condition.forbid(position, m);
-      } else {
-        for (unsigned char m : members) condition.allow(position, m);
+      for (int w = 0; w < kWords; ++w) {
+        allowed.words[w] = negated ? ~members.words[w] : members.words[w];
       }
     } else if (byte == ']') {
-      condition.allow(position, 0);
+      allowed.add(0);
     } else if (byte == '.') {
-      for (int b = 0; b < 256; ++b) condition.allow(position, static_cast<unsigned char>(b));
+      for (uint64_t& word : allowed.words) word = ~uint64_t{0};
     } else {
-      condition.allow(position, byte);
+      allowed.add(byte);
     }
+    close(allowed);
     groupOpen = false;
     negated = false;
-    members.clear();
+    members = ByteSet();
   }
+}
+
+}  // namespace
+
+Condition encodeCondition(std::string_view text) {
+  static_assert(Condition::kWords == kWords);
+  Condition condition;
+  if (text == ".") return condition;
+  // Counted first, so that the positions are stored with one allocation.
+  size_t positions = 0;
+  forEachPosition(text, [&](const ByteSet&) { ++positions; });
+  condition.bits_.reserve(positions * kWords);
+  forEachPosition(text, [&](const ByteSet& allowed) {
+    condition.bits_.insert(condition.bits_.end(), allowed.words, allowed.words + kWords);
+  });
   return condition;
 }
 

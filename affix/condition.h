@@ -29,14 +29,6 @@ class Condition {
   friend Condition encodeCondition(std::string_view text);
   static constexpr int kWords = 256 / 64;
 
-  // Opens a new position that allows no byte yet; returns its index.
-  int addPosition();
-  void allow(int position, unsigned char byte) {
-    bits_[position * kWords + (byte >> 6)] |= uint64_t{1} << (byte & 63);
-  }
-  void forbid(int position, unsigned char byte) {
-    bits_[position * kWords + (byte >> 6)] &= ~(uint64_t{1} << (byte & 63));
-  }
 
   std::vector<uint64_t> bits_;  // kWords words per position
 };

@@ -86,5 +86,61 @@ TEST(EncodeConditionTest, HighBytesAreMembersLikeAnyOther) {
   EXPECT_TRUE(condition.allows(0, 'a'));
 }
 
+// The encoding written out byte by byte: for each position, the set of bytes
+// it allows, as the rules of the condition syntax state them.
+std::vector<std::vector<bool>> referenceEncoding(const std::string& text) {
+  std::vector<std::vector<bool>> positions;
+  if (text == ".") return positions;
+  bool groupOpen = false, negated = false;
+  std::vector<bool> members(256, false);
+  for (char c : text) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    if (byte == '[') {
+      groupOpen = true;
+    } else if (groupOpen && byte == '^') {
+      negated = true;
+    } else if (groupOpen && byte != ']') {
+      members[byte] = true;
+    } else {
+      std::vector<bool> allowed(256, false);
+      for (int b = 0; b < 256; ++b) {
+        if (byte == ']' && groupOpen) {
+          allowed[b] = negated != members[b];
+        } else if (byte == ']') {
+          allowed[b] = b == 0;
+        } else {
+          allowed[b] = byte == '.' || b == byte;
+        }
+      }
+      positions.push_back(allowed);
+      groupOpen = negated = false;
+      members.assign(256, false);
+    }
+  }
+  return positions;
+}
+
+TEST(EncodeConditionTest, AgreesWithTheByteByByteEncoding) {
+  const std::string alphabet = std::string("[]^.-ab\xE9\0", 9);
+  unsigned seed = 7;
+  for (int round = 0; round < 3000; ++round) {
+    std::string text;
+    seed = seed * 1103515245u + 12345u;
+    for (int n = static_cast<int>((seed >> 16) % 12); n > 0; --n) {
+      seed = seed * 1103515245u + 12345u;
+      text += alphabet[(seed >> 16) % alphabet.size()];
+    }
+    std::vector<std::vector<bool>> want = referenceEncoding(text);
+    Condition got = encodeCondition(text);
+    ASSERT_EQ(got.positionCount(), static_cast<int>(want.size())) << testing::PrintToString(text);
+    for (int p = 0; p < got.positionCount(); ++p) {
+      for (int b = 0; b < 256; ++b) {
+        ASSERT_EQ(got.allows(p, static_cast<unsigned char>(b)), want[p][b])
+            << testing::PrintToString(text) << " position " << p << " byte " << b;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace lexorn

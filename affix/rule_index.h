@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
+#include <cstdint>
+#include <deque>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "util/strings.h"
@@ -30,29 +32,35 @@ namespace lexorn {
 template <typename Rule>
 class RuleIndex {
  public:
-  // Files a rule. Its place in the list is settled by finish().
-  void add(std::unique_ptr<Rule> rule) {
-    std::string_view key = rule->key();
+  // Files a rule. Its place in the list is settled by finish(). Rules are
+  // kept in blocks rather than one allocation each, and never move.
+  void add(Rule&& rule) {
+    const Rule& stored = rules_.emplace_back(std::move(rule));
+    std::string_view key = stored.key();
     unsigned char first = key.empty() ? 0 : static_cast<unsigned char>(key[0]);
-    lists_[first].push_back(std::move(rule));
+    lists_[first].push_back(&rules_.back());
   }
 
   // Orders and chains every list; sets the skip links when `link` is true.
   // An unlinked keyed list lets a search test at most its first rule.
   void finish(bool link) {
+    std::vector<Keyed> keyed;
     for (int b = 0; b < 256; ++b) {
-      std::vector<std::unique_ptr<Rule>>& list = lists_[b];
+      std::vector<Rule*>& list = lists_[b];
       // Reading order reversed puts later rules first; a stable sort by key
       // keeps that among equal keys.
       std::reverse(list.begin(), list.end());
       if (b != 0) {
-        std::stable_sort(list.begin(), list.end(),
-                         [](const std::unique_ptr<Rule>& x, const std::unique_ptr<Rule>& y) {
-                           return x->key() < y->key();
-                         });
+        keyed.clear();
+        for (Rule* rule : list) keyed.push_back(Keyed{headOf(rule->key()), rule});
+        std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& x, const Keyed& y) {
+          if (x.head != y.head) return x.head < y.head;
+          return x.rule->key() < y.rule->key();
+        });
+        for (size_t i = 0; i < list.size(); ++i) list[i] = keyed[i].rule;
       }
       for (size_t i = 0; i < list.size(); ++i) {
-        list[i]->next = i + 1 < list.size() ? list[i + 1].get() : nullptr;
+        list[i]->next = i + 1 < list.size() ? list[i + 1] : nullptr;
         list[i]->nextIfMatched = nullptr;
         list[i]->nextIfUnmatched = nullptr;
       }
@@ -61,16 +69,28 @@ class RuleIndex {
   }
 
   const Rule* first(unsigned char b) const {
-    return lists_[b].empty() ? nullptr : lists_[b].front().get();
+    return lists_[b].empty() ? nullptr : lists_[b].front();
   }
 
-  size_t size() const {
-    size_t n = 0;
-    for (const auto& list : lists_) n += list.size();
-    return n;
-  }
+  size_t size() const { return rules_.size(); }
 
  private:
+  // A rule with the first eight bytes of its key as a big-endian number,
+  // padded with zero bytes. Keys with different heads are in the order of
+  // their heads, so the sort compares numbers in one array and reads keys
+  // only to break ties.
+  struct Keyed {
+    uint64_t head;
+    Rule* rule;
+  };
+  static uint64_t headOf(std::string_view key) {
+    uint64_t head = 0;
+    for (size_t i = 0; i < 8; ++i) {
+      head = (head << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    }
+    return head;
+  }
+
   // True when `later`'s key begins with `earlier`'s key.
   static bool extends(const Rule& earlier, const Rule& later) {
     std::string_view a = earlier.key();
@@ -80,7 +100,7 @@ class RuleIndex {
 
   // In a sorted list the rules that extend a rule follow it directly, as one
   // run. runEnd[i] is the index just past the run of rule i.
-  static void linkList(std::vector<std::unique_ptr<Rule>>& list) {
+  static void linkList(std::vector<Rule*>& list) {
     size_t n = list.size();
     std::vector<size_t> runEnd(n, n);
     for (size_t i = n; i-- > 0;) {
@@ -91,9 +111,8 @@ class RuleIndex {
       runEnd[i] = j;
     }
     for (size_t i = 0; i < n; ++i) {
-      list[i]->nextIfUnmatched = runEnd[i] < n ? list[runEnd[i]].get() : nullptr;
-      list[i]->nextIfMatched =
-          i + 1 < n && extends(*list[i], *list[i + 1]) ? list[i + 1].get() : nullptr;
+      list[i]->nextIfUnmatched = runEnd[i] < n ? list[runEnd[i]] : nullptr;
+      list[i]->nextIfMatched = i + 1 < n && extends(*list[i], *list[i + 1]) ? list[i + 1] : nullptr;
     }
     // A search is inside the run of rule i only when i's key lay at the
     // word's edge. No key after the run can lie there too: it would be a
@@ -104,7 +123,8 @@ class RuleIndex {
     }
   }
 
-  std::array<std::vector<std::unique_ptr<Rule>>, 256> lists_;
+  std::deque<Rule> rules_;  // every rule, in reading order
+  std::array<std::vector<Rule*>, 256> lists_;
 };
 
 }  // namespace lexorn

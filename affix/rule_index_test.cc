@@ -1,6 +1,8 @@
 #include "affix/rule_index.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "affix/test_fixture.h"
@@ -104,6 +106,45 @@ TEST(RuleIndexTest, LinksVisitExactlyTheKeysAtTheEdge) {
       }
       ASSERT_EQ(visited, expected) << text << "word " << word;
     }
+  }
+}
+
+TEST(RuleIndexTest, OrderAgreesWithAStableSortOfTheKeys) {
+  // Keys that share their first eight bytes or differ only in length, with
+  // bytes above 0x7F, sorted as the index does and as a plain stable sort
+  // of the reversed reading order by key. Each row's strip string tells the
+  // rules apart.
+  unsigned seed = 20270102;
+  auto next = [&seed](unsigned n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 16) % n;
+  };
+  const std::string alphabet = "ab\xE1\x80z";
+  for (int round = 0; round < 40; ++round) {
+    const int rows = 1 + static_cast<int>(next(60));
+    std::string text = "SFX A Y " + std::to_string(rows) + "\n";
+    std::vector<std::pair<std::string, std::string>> read;  // (key, strip)
+    const std::string stem = std::string(next(2) == 0 ? 7 : 1, 'a');
+    for (int r = 0; r < rows; ++r) {
+      std::string append = stem;
+      for (unsigned n = next(5); n > 0; --n) append += alphabet[next(5)];
+      const std::string strip = "s" + std::to_string(r);
+      text += "SFX A " + strip + " " + append + " .\n";
+      read.emplace_back(std::string(append.rbegin(), append.rend()), strip);
+    }
+    AffixFixture fixture(text, "");
+    ASSERT_EQ(fixture.messages, "");
+    std::vector<std::pair<std::string, std::string>> expected(read.rbegin(), read.rend());
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::vector<std::pair<std::string, std::string>> got;
+    for (int b = 1; b < 256; ++b) {
+      for (const SuffixRule* r = fixture.rules().firstSuffixRule(static_cast<unsigned char>(b)); r;
+           r = r->next) {
+        got.emplace_back(std::string(r->key()), r->strip);
+      }
+    }
+    ASSERT_EQ(got, expected) << text;
   }
 }
 

@@ -47,6 +47,15 @@ TEST(LineReaderTest, LineEnds) {
       {"no final line end", "a\nb", {"a\n", "b"}},
   };
   for (const Case& c : cases) EXPECT_EQ(pieces(c.text), c.out) << c.name;
+
+  // A CR LF that the first read cuts in two is one line end.
+  Pieces lines((kTextProbeSize - 2) / 2, "a\n");
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  ASSERT_EQ(text.size() + 2, kTextProbeSize);
+  text += "b\r\nc\n";
+  lines.insert(lines.end(), {"b\r\n", "c\n"});
+  EXPECT_EQ(pieces(text), lines);
 }
 
 TEST(LineReaderTest, LongLinesAreCutBetweenWords) {

@@ -1,50 +1,23 @@
 // End-to-end tests of the modes: the real program with a fixture
 // dictionary, its exact standard output, standard error and exit status.
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/checker_fixture.h"
 #include "tools/archive_writer.h"
-#include "util/test_temp_files.h"
+#include "util/test_program.h"
 
 namespace lexorn {
 namespace {
 
-struct RunResult {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
 std::string folder() {
-  static std::string dir = [] {
-    std::string path = testTempPath("modes");
-    mkdir(path.c_str(), 0700);
-    return path;
-  }();
+  static const std::string dir = makeTestFolder("modes");
   return dir;
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-  std::ofstream(path, std::ios::binary) << content;
 }
 
 const std::string& program() {
@@ -64,37 +37,13 @@ const std::string& program() {
 // is LEXORN_PERSONAL (unset when null).
 RunResult run(const std::vector<std::string>& args, const std::string& input = "",
               const char* personal = nullptr) {
-  std::string outPath = folder() + "/stdout";
-  std::string errPath = folder() + "/stderr";
-  std::string inPath = folder() + "/stdin";
-  writeFile(inPath, input);
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open(inPath.c_str(), O_RDONLY);
-    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
+  return runProgram(program(), args, input, folder(), [personal] {
     if (personal != nullptr) {
       setenv("LEXORN_PERSONAL", personal, 1);
     } else {
       unsetenv("LEXORN_PERSONAL");
     }
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program().c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(program().c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  RunResult result;
-  result.out = slurp(outPath);
-  result.err = slurp(errPath);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  });
 }
 
 TEST(ModesEndToEndTest, VersionAndPipe) {
@@ -124,33 +73,33 @@ TEST(ModesEndToEndTest, VersionAndPipe) {
 
 TEST(ModesEndToEndTest, PersonalListInEveryMode) {
   std::string text = folder() + "/text.txt";
-  writeFile(text, "alma xyz qwe qwek\n");
+  writeFileBytes(text, "alma xyz qwe qwek\n");
   RunResult without = run({text});
   EXPECT_EQ(without.out, "xyz\t\nqwe\t\nqwek\t\n");
 
   std::string words = folder() + "/words.txt";
-  writeFile(words, "xyz\nqwe/alma\n");
+  writeFileBytes(words, "xyz\nqwe/alma\n");
   EXPECT_EQ(run({text}, "", words.c_str()).out, "");
   EXPECT_EQ(run({"-p", words, text}).out, "");
   EXPECT_EQ(run({"--report", text}, "", words.c_str()).status, 0);
   EXPECT_EQ(run({"--explain", "qwek"}, "", words.c_str()).out, "qwek: affixed, stem qwe\n");
 
   std::string unknownModel = folder() + "/unknown.txt";
-  writeFile(unknownModel, "b\xC3\xA1rsz/sehol\n");
+  writeFileBytes(unknownModel, "b\xC3\xA1rsz/sehol\n");
   EXPECT_EQ(run({text}, "", unknownModel.c_str()).err,
             "lexorn: warning: personal word list " + unknownModel +
                 ": \"sehol\" is not a known word; \"b\xC3\xA1rsz\" is taken without endings\n");
 
   // A malformed list is said once and left alone; the run goes on.
   std::string broken = folder() + "/broken.txt";
-  writeFile(broken, "xyz\nbad word\n");
+  writeFileBytes(broken, "xyz\nbad word\n");
   RunResult warned = run({text}, "", broken.c_str());
   EXPECT_EQ(warned.out, without.out);
   EXPECT_EQ(warned.err, "lexorn: warning: personal word list " + broken +
                             " not used (line 2: a blank or punctuation inside a word)\n");
   EXPECT_EQ(warned.status, 0);
   RunResult pipe = run({"-a", "-p", broken}, "*new\n#\n");
-  EXPECT_EQ(slurp(broken), "xyz\nbad word\n");
+  EXPECT_EQ(readFileBytes(broken), "xyz\nbad word\n");
   EXPECT_NE(pipe.err.find("not overwritten"), std::string::npos) << pipe.err;
 
   // A missing list is an empty one, created by the first save.
@@ -158,14 +107,14 @@ TEST(ModesEndToEndTest, PersonalListInEveryMode) {
   std::remove(fresh.c_str());
   RunResult saved = run({"-a", "-p", fresh}, "*Kossuth\n&Qwe\n#\n^Kossuth qwe\n");
   EXPECT_EQ(saved.out, "@(#) Lexorn pipe protocol 3.1.20, version 1.0\n*\n*\n\n");
-  EXPECT_EQ(slurp(fresh), "Kossuth\nqwe\n");
+  EXPECT_EQ(readFileBytes(fresh), "Kossuth\nqwe\n");
 }
 
 TEST(ModesEndToEndTest, ReportAndListStatuses) {
   std::string clean = folder() + "/clean.txt";
   std::string dirty = folder() + "/dirty.txt";
-  writeFile(clean, "alma\n");
-  writeFile(dirty, "xyz\n");
+  writeFileBytes(clean, "alma\n");
+  writeFileBytes(dirty, "xyz\n");
   EXPECT_EQ(run({"--report", clean}).status, 0);
   RunResult misspelt = run({"--report", clean, dirty});
   EXPECT_EQ(misspelt.status, 1);

@@ -176,6 +176,22 @@ TEST(PersonalListTest, TeachingTheChecker) {
   for (const Case& c : cases) EXPECT_EQ(checker->checkWord(c.word), c.accepted) << c.word;
 }
 
+// In a forked child: loads the list at `path`, then adds the words
+// `prefix` + 0, `prefix` + 1, ... and saves after each, `count` of them
+// (without end when -1). Exits with 0 after the last, 3 when the load fails
+// and 4 when a save fails.
+[[noreturn]] void runSaver(const std::string& path, const std::string& prefix, int count) {
+  PersonalList list(path, latin2());
+  std::string warning;
+  if (!list.load(&warning)) _exit(3);
+  for (int i = 0; count < 0 || i < count; ++i) {
+    list.add({prefix + std::to_string(i), ""});
+    std::string error;
+    if (!list.save(&error)) _exit(4);
+  }
+  _exit(0);
+}
+
 // A saver killed at any moment leaves the old list or the new one, whole.
 TEST(PersonalListTest, KilledDuringSaveLosesNothing) {
   std::string path = freshPath("killed");
@@ -186,16 +202,7 @@ TEST(PersonalListTest, KilledDuringSaveLosesNothing) {
   for (int round = 0; round < 20; ++round) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      PersonalList list(path, latin2());
-      std::string warning;
-      if (!list.load(&warning)) _exit(3);
-      for (int i = 0;; ++i) {
-        list.add({"uj" + std::to_string(round) + "x" + std::to_string(i), ""});
-        std::string error;
-        if (!list.save(&error)) _exit(4);
-      }
-    }
+    if (pid == 0) runSaver(path, "uj" + std::to_string(round) + "x", -1);
     usleep(2000 + 1500 * round);
     kill(pid, SIGKILL);
     int status = 0;
@@ -221,17 +228,7 @@ TEST(PersonalListTest, ConcurrentSavers) {
   for (int child = 0; child < 2; ++child) {
     pid_t pid = fork();
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      PersonalList list(path, latin2());
-      std::string warning;
-      if (!list.load(&warning)) _exit(3);
-      for (int i = 0; i < 30; ++i) {
-        list.add({std::string(child == 0 ? "a" : "b") + std::to_string(i), ""});
-        std::string error;
-        if (!list.save(&error)) _exit(4);
-      }
-      _exit(0);
-    }
+    if (pid == 0) runSaver(path, child == 0 ? "a" : "b", 30);
     children.push_back(pid);
   }
   for (pid_t pid : children) {

@@ -3,89 +3,40 @@
 // status.
 
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "tools/archive_writer.h"
-#include "util/test_temp_files.h"
+#include "util/test_program.h"
 
 namespace lexorn {
 namespace {
 
-struct RunResult {
-  std::string out;
-  std::string err;
-  int status = -1;
-};
-
 std::string binaryDir() { return LEXORN_BINARY_DIR; }
 
 std::string tempDir() {
-  static std::string dir = [] {
-    std::string path = testTempPath("driver");
-    mkdir(path.c_str(), 0700);
-    return path;
-  }();
+  static const std::string dir = makeTestFolder("driver");
   return dir;
 }
 
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
-
-void writeFile(const std::string& path, const std::string& content) {
-  std::ofstream out(path, std::ios::binary);
-  out << content;
-}
-
 // Runs `program` with `args`, standard input from `input` (or an empty
-// file). `adjust`, when given, runs in the child just before the program
-// starts, to change its standard streams or signals.
+// file), in the folder `cwd` when given. `adjust`, when given, runs in the
+// child just before the program starts, to change its standard streams or
+// signals.
 RunResult run(const std::string& program, const std::vector<std::string>& args,
               const std::string* input = nullptr, const char* cwd = nullptr,
               const std::function<void()>& adjust = nullptr) {
-  std::string outPath = tempDir() + "/stdout";
-  std::string errPath = tempDir() + "/stderr";
-  std::string inPath = tempDir() + "/stdin";
-  writeFile(inPath, input != nullptr ? *input : "");
-  pid_t pid = fork();
-  if (pid == 0) {
-    int in = open(inPath.c_str(), O_RDONLY);
-    int out = open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    int err = open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    dup2(in, 0);
-    dup2(out, 1);
-    dup2(err, 2);
+  return runProgram(program, args, input != nullptr ? *input : "", tempDir(), [&] {
     if (cwd != nullptr && chdir(cwd) != 0) _exit(126);
     if (adjust) adjust();
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int status = 0;
-  waitpid(pid, &status, 0);
-  RunResult result;
-  result.out = slurp(outPath);
-  result.err = slurp(errPath);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  });
 }
 
 // Builds a copy of the program that carries the given dictionary.
@@ -116,7 +67,7 @@ class ProgramTest : public testing::Test {
 
   RunResult checkText(const std::string& text, const std::string* program = nullptr) {
     std::string path = tempDir() + "/text.txt";
-    writeFile(path, text);
+    writeFileBytes(path, text);
     return run(program != nullptr ? *program : *plain_, {path});
   }
 
@@ -396,7 +347,7 @@ TEST_F(ProgramTest, BinaryFilesAreRefused) {
     EXPECT_EQ(refused.status, 1);
   }
   // Checked anyway on request: a NUL byte ends its line's text.
-  writeFile(path, withNul);
+  writeFileBytes(path, withNul);
   RunResult forced = run(*plain_, {"--binary", path});
   EXPECT_EQ(forced.out, "xx\t\nzz\t\n");
   EXPECT_EQ(forced.status, 0);
@@ -419,7 +370,7 @@ TEST_F(ProgramTest, ReadAndWriteErrors) {
   EXPECT_EQ(closedInput.status, 1);
 
   std::string path = tempDir() + "/text.txt";
-  writeFile(path, "xyzzy\n");
+  writeFileBytes(path, "xyzzy\n");
   struct Case {
     const char* name;
     std::function<void()> adjust;
@@ -475,8 +426,8 @@ TEST_F(ProgramTest, StandardInputAndOptions) {
 
   // A file called "-" is still reachable as ./-, and a name that begins
   // with a hyphen is a file name.
-  writeFile(tempDir() + "/-", "qq\n");
-  writeFile(tempDir() + "/-x", "ww\n");
+  writeFileBytes(tempDir() + "/-", "qq\n");
+  writeFileBytes(tempDir() + "/-x", "ww\n");
   EXPECT_EQ(run(*plain_, {"./-"}, nullptr, tempDir().c_str()).out, "qq\t\n");
   EXPECT_EQ(run(*plain_, {"-x"}, nullptr, tempDir().c_str()).out, "ww\t\n");
   RunResult missing = run(*plain_, {"-y"}, nullptr, tempDir().c_str());

@@ -1,12 +1,11 @@
 #include "archive/resource_archive.h"
 
-#include <zlib.h>
-
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "archive/archive_format.h"
+#include "archive/inflate.h"
 #include "platform/read_only_file.h"
 
 namespace lexorn {
@@ -60,17 +59,9 @@ bool fillEntry(const ReadOnlyFile& file, ArchiveEntry* entry) {
       static_cast<int64_t>(entry->storedSize)) {
     return false;
   }
-  // A zero capacity would make zlib inflate into a scratch byte of its own;
-  // give it a real one-byte buffer instead and demand zero bytes back.
-  unsigned char scratch;
-  Bytef* destination = entry->unpackedSize > 0
-                           ? reinterpret_cast<Bytef*>(entry->data.get())
-                           : &scratch;
-  uLongf produced = entry->unpackedSize > 0 ? entry->unpackedSize : 1;
-  int rc = uncompress(destination, &produced,
-                      reinterpret_cast<const Bytef*>(entry->storedData.get()),
-                      entry->storedSize);
-  return rc == Z_OK && produced == entry->unpackedSize;
+  // `data` has a byte beyond unpackedSize, so an empty entry has its byte.
+  return inflateExactly(entry->storedData.get(), entry->storedSize, entry->data.get(),
+                        entry->unpackedSize);
 }
 
 }  // namespace
@@ -204,7 +195,7 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
   bool loaded = openHost(&file) && fitsInFile(*entry, file.size());
   // Buffers survive from an earlier load of the same entry.
   if (loaded && entry->data == nullptr) {
-    entry->data.reset(new (std::nothrow) char[entry->unpackedSize]);
+    entry->data.reset(new (std::nothrow) char[size_t{entry->unpackedSize} + 1]);
     loaded = entry->data != nullptr;
   }
   if (loaded && entry->level != 0 && entry->storedData == nullptr) {
@@ -217,6 +208,7 @@ ArchiveEntry* ResourceArchive::loadEntry(const char* name) {
     entry->storedData.reset();
     return nullptr;
   }
+  entry->data[entry->unpackedSize] = '\0';
   return entry;
 }
 

@@ -24,7 +24,9 @@ struct ArchiveEntry {
   uint64_t firstFileTime = 0;   // ignored
   uint64_t secondFileTime = 0;  // ignored
   char name[520] = {};          // at most 519 bytes (kMaxNameLength) and the NUL
-  std::unique_ptr<char[]> data;        // unpackedSize bytes, no terminator
+  // unpackedSize bytes and a NUL after them, so that a loader may cut the
+  // lines in place, the last one included.
+  std::unique_ptr<char[]> data;
   std::unique_ptr<char[]> storedData;  // storedSize bytes of a compressed entry
 };
 

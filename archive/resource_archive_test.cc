@@ -91,6 +91,7 @@ TEST(ResourceArchive, ReadsEveryEntryOfAGoodArchive) {
   EXPECT_EQ(dic->unpackedCrc,
             crc32(0, reinterpret_cast<const Bytef*>(kDic.data()), kDic.size()));
   EXPECT_EQ(std::string(dic->data.get(), dic->unpackedSize), kDic);
+  EXPECT_EQ(dic->data[dic->unpackedSize], '\0');  // loaders may cut lines in place
   EXPECT_EQ(loaded(&archive, "hu.aff"), kAff);
   EXPECT_EQ(loaded(&archive, "hu.txt"), "<none>");
   EXPECT_EQ(loaded(&archive, ""), "<none>");
@@ -186,6 +187,7 @@ TEST(ResourceArchive, LevelZeroEntriesAreReadAsStored) {
   EXPECT_EQ(dic->storedData, nullptr);
   EXPECT_EQ(dic->unpackedSize, kDic.size());
   EXPECT_EQ(std::string(dic->data.get(), dic->unpackedSize), kDic);
+  EXPECT_EQ(dic->data[dic->unpackedSize], '\0');
   EXPECT_EQ(loaded(&archive, "a"), "abcd");
   EXPECT_EQ(loaded(&archive, "b"), "<none>");
   std::remove(path.c_str());

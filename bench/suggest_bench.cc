@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "affix/affix_rules.h"
+#include "bench/samples.h"
 #include "bench/word_list.h"
 #include "dictionary/word_table.h"
 #include "engine/suggester.h"
@@ -79,64 +80,8 @@ struct Dictionary {
     suggester->setShortcutsForTesting(on);
   }
 
-  bool accepts(const std::string& word) {
-    const int length = static_cast<int>(word.size());
-    if (rules.findWord(word.c_str()) != nullptr) return true;
-    if (rules.stripAffixes(word.c_str(), length) != nullptr) return true;
-    const unsigned char flag = rules.getCompoundFlag();
-    return flag != 0 &&
-           rules.analyseCompound(word.c_str(), length, flag, 0, 0, 100) !=
-               nullptr;
-  }
-
-  // Up to kWordsPerLength misspellings of `length` letters, spread over the
-  // word list. Listed words of that length come first; when there are too
-  // few, two listed words are joined, as in a compound. Each has one typo in
-  // the middle: neighbours swapped, or a letter replaced by a vowel.
   std::vector<std::string> misspellings(size_t length) {
-    std::vector<std::string> sources = lowerCaseWords(length);
-    const std::vector<std::string> left = lowerCaseWords(length / 2);
-    const std::vector<std::string> right = lowerCaseWords(length - length / 2);
-    for (size_t i = 0; sources.size() < 4 * kWordsPerLength && !left.empty() &&
-                       !right.empty() && i < 4 * kWordsPerLength;
-         ++i) {
-      sources.push_back(left[i * 7919 % left.size()] +
-                        right[i * 104729 % right.size()]);
-    }
-
-    std::vector<std::string> result;
-    const size_t step = sources.size() / (4 * kWordsPerLength) + 1;
-    for (size_t i = 0; i < sources.size() && result.size() < kWordsPerLength;
-         i += step) {
-      std::string word = sources[i];
-      const size_t middle = length / 2;
-      if (i % 2 == 0 && word[middle - 1] != word[middle]) {
-        std::swap(word[middle - 1], word[middle]);
-      } else {
-        word[middle] = word[middle] == 'e' ? 'a' : 'e';
-      }
-      if (!accepts(word)) result.push_back(word);
-    }
-    return result;
-  }
-
-  // Listed words of `length` bytes without capitals, hyphens or dots.
-  std::vector<std::string> lowerCaseWords(size_t length) const {
-    std::vector<std::string> words;
-    for (const ListedWord& item : listed) {
-      const std::string& word = item.word;
-      if (word.size() != length) continue;
-      bool lower = true;
-      for (unsigned char c : word) {
-        // ISO8859-2 keeps its accented capitals below 0xE0.
-        if ((c >= 'A' && c <= 'Z') || c == '-' || c == '.' ||
-            (c >= 0xA0 && c < 0xE0)) {
-          lower = false;
-        }
-      }
-      if (lower) words.push_back(word);
-    }
-    return words;
+    return sampleMisspellings(listed, rules, length, kWordsPerLength);
   }
 };
 

@@ -11,11 +11,10 @@ namespace lexorn {
 struct WordEntry {
   int16_t wordLength = 0;
   int16_t flagCount = 0;        // bytes in `flags`; 0 when there are none
-  uint32_t hash = 0;            // wordHash(word), compared before the bytes
-  const char* word = nullptr;   // NUL-terminated; nullptr marks an empty slot
+  uint32_t tag = 0;             // the table's own hash of the word
+  const char* word = nullptr;   // NUL-terminated
   const char* flags = nullptr;  // NUL-terminated one-byte flags, or nullptr
                                 // when the line had no '/'
-  WordEntry* next = nullptr;    // next entry of the same chain
 
   // True when the first flagCount bytes of `flags` contain `flag`.
   bool hasFlag(unsigned char flag) const {

@@ -16,14 +16,48 @@ void WordFilter::set(uint64_t hash) {
   blocks_[x & blockMask_] |= maskOf(x);
 }
 
-void WordFilter::addWord(const char* word, size_t length, size_t known) {
-  if (blocks_.empty()) return;
+uint64_t WordFilter::addWord(const char* word, size_t length, size_t known) {
   uint64_t hash = kSeed;
   for (size_t i = 0; i < length; ++i) {
     hash = step(hash, static_cast<unsigned char>(word[i]));
-    if (i >= known) set(hash);
+    if (i >= known && !blocks_.empty()) set(hash);
   }
-  set(step(hash, 0));
+  hash = wordEnd(hash);
+  if (!blocks_.empty()) set(hash);
+  return hash;
+}
+
+void WordFilter::setLater(uint64_t hash, PendingSets* pending) {
+  const uint64_t x = mix(hash);
+  const uint64_t block = x & blockMask_;
+  __builtin_prefetch(&blocks_[block], 1);
+  const size_t slot = pending->count % PendingSets::kDepth;
+  if (pending->count >= PendingSets::kDepth) blocks_[pending->block[slot]] |= pending->mask[slot];
+  pending->block[slot] = block;
+  pending->mask[slot] = maskOf(x);
+  ++pending->count;
+}
+
+void WordFilter::flush(PendingSets* pending) {
+  const size_t waiting = pending->count < PendingSets::kDepth ? pending->count : PendingSets::kDepth;
+  for (size_t i = pending->count - waiting; i < pending->count; ++i) {
+    const size_t slot = i % PendingSets::kDepth;
+    blocks_[pending->block[slot]] |= pending->mask[slot];
+  }
+  pending->count = 0;
+}
+
+uint64_t WordFilter::addListedWord(const char* word, size_t length, size_t known,
+                                   uint64_t* prefixHashes, PendingSets* pending) {
+  uint64_t hash = known == 0 ? kSeed : prefixHashes[known - 1];
+  for (size_t i = known; i < length; ++i) {
+    hash = step(hash, static_cast<unsigned char>(word[i]));
+    prefixHashes[i] = hash;
+    if (!blocks_.empty()) setLater(hash, pending);
+  }
+  hash = wordEnd(hash);
+  if (!blocks_.empty()) setLater(hash, pending);
+  return hash;
 }
 
 }  // namespace lexorn

@@ -1,20 +1,20 @@
 #include "dictionary/word_table.h"
 
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <new>
 
 #include "archive/resource_archive.h"
 #include "util/strings.h"
-#include "util/word_hash.h"
 
 namespace lexorn {
 
 namespace {
 
-// Strings are packed into blocks of this size; a block is never moved, so
-// entries can point into it for the table's lifetime.
-constexpr size_t kArenaBlock = 1 << 20;
+// Strings of inserted entries are packed into blocks of this size; a block
+// is never moved, so entries can point into it for the table's lifetime.
+constexpr size_t kArenaBlock = 1 << 16;
 
 // Counts up to this size are taken as stated; larger ones are capped at the
 // size of the list.
@@ -29,6 +29,61 @@ long long slotCountFor(int count) {
   return slots;
 }
 
+// The index's tag of a word, from its WordFilter whole-word hash. The
+// filter hash is FNV-1a, whose high bits mix poorly; the finaliser spreads
+// every input bit over the tag, whose high bits pick the home slot.
+uint32_t tagOf(uint64_t wordHash) {
+  uint64_t x = wordHash;
+  x ^= x >> 30;
+  x *= 0xbf58476d1ce4e5b9ull;
+  x ^= x >> 27;
+  x *= 0x94d049bb133111ebull;
+  x ^= x >> 31;
+  return static_cast<uint32_t>(x >> 32);
+}
+
+// The end of the line that begins at text[from]: the first '\n' before
+// `to`, or `to`. *slash is set to the line's first '/', or to its end when
+// it has none. Eight bytes are tested at a time where the machine allows:
+// a line of the list is about sixteen bytes, too short for two memchr calls
+// to pay.
+size_t scanLine(const char* text, size_t from, size_t to, size_t* slash) {
+  size_t i = from;
+  size_t slashAt = to;
+  if constexpr (std::endian::native == std::endian::little) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    constexpr uint64_t kHighs = 0x8080808080808080ull;
+    // The high bit of each byte equal to `byte`, exact for the lowest one.
+    auto bytesEqual = [](uint64_t word, unsigned char byte) {
+      const uint64_t x = word ^ (kOnes * byte);
+      return (x - kOnes) & ~x & kHighs;
+    };
+    for (; i + 8 <= to; i += 8) {
+      uint64_t word;
+      std::memcpy(&word, text + i, 8);
+      const uint64_t newlines = bytesEqual(word, '\n');
+      if (slashAt == to) {
+        const uint64_t slashes = bytesEqual(word, '/');
+        if (slashes != 0) slashAt = i + std::countr_zero(slashes) / 8;
+      }
+      if (newlines != 0) {
+        const size_t end = i + std::countr_zero(newlines) / 8;
+        *slash = slashAt < end ? slashAt : end;
+        return end;
+      }
+    }
+  }
+  for (; i < to && text[i] != '\n'; ++i) {
+    if (text[i] == '/' && slashAt == to) slashAt = i;
+  }
+  *slash = slashAt < i ? slashAt : i;
+  return i;
+}
+
+// The index keeps at most three filled slots in four: linear probing then
+// stays within a cache line or two.
+bool overfull(size_t entries, size_t slots) { return entries * 4 > slots * 3; }
+
 }  // namespace
 
 WordTable::WordTable(const char* entryName, const char* archivePath) {
@@ -42,9 +97,13 @@ WordTable::WordTable(const char* entryName, const char* archivePath) {
 
 void WordTable::reset() {
   slotCount_ = 0;
-  slots_.clear();
-  slots_.shrink_to_fit();
-  chained_.clear();
+  text_.reset();
+  listed_.clear();
+  listed_.shrink_to_fit();
+  inserted_.clear();
+  index_.clear();
+  index_.shrink_to_fit();
+  indexShift_ = 32;
   arena_.clear();
   arenaUsed_ = arenaCapacity_ = 0;
   addedCount_ = 0;
@@ -60,47 +119,145 @@ int WordTable::load(const char* entryName, const char* archivePath) {
   if (archive.open(archivePath) == 0) return 1;
   ArchiveEntry* entry = archive.loadEntry(entryName);
   if (entry == nullptr) return 1;
-  return loadFromText(std::string_view(entry->data.get(), entry->unpackedSize));
+  // The table takes the inflated bytes over and cuts them where they are;
+  // the archive's other buffers go before the table is built.
+  std::unique_ptr<char[]> text = std::move(entry->data);
+  size_t size = entry->unpackedSize;
+  archive.clear();
+  return loadInPlace(std::move(text), size);
 }
 
 int WordTable::loadFromText(std::string_view text) {
+  std::unique_ptr<char[]> copy(new (std::nothrow) char[text.size() + 1]);
+  if (copy == nullptr) {
+    reset();
+    return 3;
+  }
+  std::memcpy(copy.get(), text.data(), text.size());
+  copy[text.size()] = '\0';
+  return loadInPlace(std::move(copy), text.size());
+}
+
+int WordTable::loadInPlace(std::unique_ptr<char[]> owned, size_t size) {
   reset();
+  char* text = owned.get();
   char line[kLineBufferSize];
   size_t position = 0;
-  long length = readBufferLine(text.data(), &position, text.size(), line, sizeof line);
-  if (length < 0) return 2;
+  if (readBufferLine(text, &position, size, line, sizeof line) < 0) return 2;
   chompLine(line);
   // The count only sizes the table. A list cannot hold more entries than it
   // has bytes, so an absurd stated count is capped instead of asking for
   // gigabytes of slots.
   int count = parseDecimal(line);
-  const size_t cap = text.size() > kMaxUncheckedCount ? text.size() : kMaxUncheckedCount;
+  const size_t cap = size > kMaxUncheckedCount ? size : kMaxUncheckedCount;
   if (count > 0 && static_cast<size_t>(count) > cap) count = static_cast<int>(cap);
-  long long slots = slotCountFor(count);
+  const long long slots = slotCountFor(count);
   try {
-    slots_.assign(static_cast<size_t>(slots), WordEntry{});
+    size_t expected = count > 0 ? static_cast<size_t>(count) : 0;
+    if (expected > size - position + 1) expected = size - position + 1;
+    listed_.reserve(expected);
   } catch (const std::bad_alloc&) {
     return 3;
   }
-  slotCount_ = static_cast<int>(slots);
-  filter_.reset(text.size());
-  while ((length = readBufferLine(text.data(), &position, text.size(), line,
-                                  sizeof line)) >= 0) {
-    // A line that does not fit the line buffer is skipped whole rather than
-    // cut into a different word.
-    if (static_cast<size_t>(length) >= sizeof line) continue;
-    chompLine(line);
-    char* slash = std::strchr(line, '/');
-    const char* flags = nullptr;
-    int flagCount = 0;
-    if (slash != nullptr) {
-      *slash = '\0';
-      flags = slash + 1;
-      flagCount = static_cast<int>(std::strlen(flags));
+  filter_.reset(size);
+
+  // Each line is cut where it lies: its line end becomes the word's or the
+  // flags' terminator, its first '/' the word's. A line is read as the
+  // bytes before its first NUL, as a C string copy of it would be. A list
+  // without CR and NUL bytes (as lists are) is cut by scanLine() alone.
+  const bool plain = std::memchr(text, '\r', size) == nullptr &&
+                     std::memchr(text, '\0', size) == nullptr;
+  uint64_t prefixHashes[kLineBufferSize];
+  WordFilter::PendingSets pendingSets;
+  const char* previous = nullptr;
+  size_t previousLength = 0;
+  try {
+    while (position < size) {
+      const size_t start = position;
+      size_t end;
+      size_t slash = 0;
+      if (plain) {
+        end = scanLine(text, start, size, &slash);
+        position = end < size ? end + 1 : end;
+      } else {
+        end = start;
+        while (end < size && text[end] != '\n' && text[end] != '\r') ++end;
+        position = end;
+        if (position < size && text[position] == '\r') ++position;
+        if (position < size && text[position] == '\n') ++position;
+      }
+      // A line that does not fit the line buffer is skipped whole rather
+      // than cut into a different word.
+      if (end - start >= kLineBufferSize) continue;
+      text[end] = '\0';
+
+      char* word = text + start;
+      size_t length = 0;
+      if (plain) {
+        length = slash - start;
+      } else {
+        while (word[length] != '\0' && word[length] != '/') ++length;
+      }
+      const char* flags = nullptr;
+      size_t flagCount = 0;
+      if (word[length] == '/') {
+        word[length] = '\0';
+        flags = word + length + 1;
+        flagCount = plain ? end - start - length - 1 : std::strlen(flags);
+      }
+
+      size_t known = 0;
+      while (known < length && known < previousLength && previous[known] == word[known]) {
+        ++known;
+      }
+      uint64_t hash = filter_.addListedWord(word, length, known, prefixHashes, &pendingSets);
+      previous = word;
+      previousLength = length;
+      if (length > longestWord_) longestWord_ = length;
+
+      WordEntry entry;
+      entry.wordLength = static_cast<int16_t>(length);
+      entry.flagCount = static_cast<int16_t>(flagCount);
+      entry.tag = tagOf(hash);
+      entry.word = word;
+      entry.flags = flags;
+      listed_.push_back(entry);
     }
-    insert(line, static_cast<int>(std::strlen(line)), flags, flagCount);
+    filter_.flush(&pendingSets);
+    buildIndex(listed_.size() + kMaxAddedWords);
+  } catch (const std::bad_alloc&) {
+    reset();
+    return 3;
   }
+  text_ = std::move(owned);
+  lastAdded_ = previous;
+  lastAddedLength_ = previousLength;
+  slotCount_ = static_cast<int>(slots);
+  ++generation_;
   return 0;
+}
+
+void WordTable::buildIndex(size_t entries) {
+  size_t slots = 16;
+  while (overfull(entries, slots)) slots *= 2;
+  index_.assign(slots, Slot{0, 0});
+  indexShift_ = 32;
+  for (size_t s = slots; s > 1; s /= 2) --indexShift_;
+  // The home slots are random: each is prefetched a few entries ahead, so
+  // that the cache misses overlap.
+  constexpr uint32_t kAhead = 16;
+  const uint32_t total = static_cast<uint32_t>(listed_.size() + inserted_.size());
+  for (uint32_t n = 0; n < total; ++n) {
+    if (n + kAhead < total) __builtin_prefetch(&index_[entryAt(n + kAhead).tag >> indexShift_], 1);
+    file(entryAt(n).tag, n);
+  }
+}
+
+void WordTable::file(uint32_t tag, uint32_t number) {
+  const size_t mask = index_.size() - 1;
+  size_t i = tag >> indexShift_;
+  while (index_[i].number != 0) i = (i + 1) & mask;
+  index_[i] = Slot{tag, number + 1};
 }
 
 const char* WordTable::storeString(const char* text, size_t length) {
@@ -119,26 +276,31 @@ const char* WordTable::storeString(const char* text, size_t length) {
 
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
-  size_t length = std::strlen(word);
+  const size_t length = std::strlen(word);
+  if (filterEnabled_ && length > longestWord_) return nullptr;
+  uint64_t hash = WordFilter::kSeed;
+  size_t hashed = 0;
   // Most absent words are already ruled out by their first bytes, which
   // spares hashing the rest of a long one.
-  if (filterEnabled_ && (length > longestWord_ || (length > 8 && !filter_.mayBegin(word, 4)) ||
-                         !filter_.mayContain(word, length))) {
-    return nullptr;
+  if (filterEnabled_ && length > 8) {
+    hash = WordFilter::extend(hash, word, 4);
+    if (!filter_.mayBeginHash(hash)) return nullptr;
+    hashed = 4;
   }
-  uint32_t hash = wordHash(word);
-  const WordEntry* entry = &slots_[hash % static_cast<uint32_t>(slotCount_)];
-  if (entry->word == nullptr) return nullptr;
-  // Chains can be long: the hash lets an accented letter among the first
-  // four bytes wipe out the letters before it, so whole word families share
-  // a slot. The stored hash and length rule most entries out cheaply.
-  for (; entry != nullptr; entry = entry->next) {
-    if (entry->hash == hash && static_cast<size_t>(entry->wordLength) == length &&
-        std::memcmp(entry->word, word, length) == 0) {
-      return entry;
+  hash = WordFilter::wordEnd(WordFilter::extend(hash, word + hashed, length - hashed));
+  if (filterEnabled_ && !filter_.mayContainHash(hash)) return nullptr;
+  const uint32_t tag = tagOf(hash);
+  const size_t mask = index_.size() - 1;
+  for (size_t i = tag >> indexShift_;; i = (i + 1) & mask) {
+    const Slot& slot = index_[i];
+    if (slot.number == 0) return nullptr;
+    if (slot.tag != tag) continue;
+    const WordEntry& entry = entryAt(slot.number - 1);
+    if (static_cast<size_t>(entry.wordLength) == length &&
+        std::memcmp(entry.word, word, length) == 0) {
+      return &entry;
     }
   }
-  return nullptr;
 }
 
 size_t WordTable::prefixReach(const char* text, size_t length) const {
@@ -154,31 +316,29 @@ size_t WordTable::prefixReach(const char* text, size_t length) const {
 
 int WordTable::insert(const char* word, int wordLength, const char* flags, int flagCount) {
   if (slotCount_ == 0) return 0;
-  WordEntry fresh;
   (void)wordLength;
-  fresh.flagCount = static_cast<int16_t>(flagCount);
-  size_t length = std::strlen(word);
   // The stored length is the word's own, whatever the caller passed, since
   // lookup() relies on it.
+  const size_t length = std::strlen(word);
+  WordEntry fresh;
   fresh.wordLength = static_cast<int16_t>(length);
-  fresh.hash = wordHash(word);
+  fresh.flagCount = static_cast<int16_t>(flagCount);
   fresh.word = storeString(word, length);
+  fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
   size_t known = 0;
   while (known < length && known < lastAddedLength_ && lastAdded_[known] == word[known]) ++known;
-  filter_.addWord(word, length, known);
+  fresh.tag = tagOf(filter_.addWord(word, length, known));
   lastAdded_ = fresh.word;
   lastAddedLength_ = length;
   ++generation_;
   if (length > longestWord_) longestWord_ = length;
-  fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
-  WordEntry* slot = &slots_[fresh.hash % static_cast<uint32_t>(slotCount_)];
-  if (slot->word == nullptr) {
-    *slot = fresh;
-    return 0;
+  const uint32_t number = static_cast<uint32_t>(listed_.size() + inserted_.size());
+  inserted_.push_back(fresh);
+  if (overfull(number + 1, index_.size())) {
+    buildIndex(2 * (number + 1));
+  } else {
+    file(fresh.tag, number);
   }
-  while (slot->next != nullptr) slot = slot->next;
-  chained_.push_back(fresh);
-  slot->next = &chained_.back();
   return 0;
 }
 

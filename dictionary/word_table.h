@@ -2,6 +2,7 @@
 #define LEXORN_DICTIONARY_WORD_TABLE_H_
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string_view>
@@ -12,13 +13,15 @@
 
 namespace lexorn {
 
-// The dictionary word list as a chained hash table: exact, case-sensitive
-// lookup of a word and its affix flags, plus up to kMaxAddedWords words
-// learned at run time.
+// The dictionary word list as a hash table: exact, case-sensitive lookup of
+// a word and its affix flags, plus up to kMaxAddedWords words learned at run
+// time.
 //
 // The word list has a count line (it only sizes the table) and then one
-// line per entry, "word" or "word/flags". The first entry of every chain is
-// stored in the slot array itself; later ones are linked behind it.
+// line per entry, "word" or "word/flags". The list is cut into entries in
+// place: the words and flags of listed entries point into the loaded text.
+// The index is open addressing over one flat array, filed in insertion
+// order, so of equal words the one inserted first is found.
 class WordTable {
  public:
   static constexpr int kMaxAddedWords = 1000;
@@ -83,17 +86,41 @@ class WordTable {
   // can tell that it is out of date.
   uint64_t generation() const { return generation_; }
 
+  // The slot count the count line asks for (count + 1005, always odd); 0
+  // when the table is empty or its load failed. The index itself is sized
+  // from the entries, so a wrong count costs nothing.
   int slotCount() const { return slotCount_; }
   int addedCount() const { return addedCount_; }
 
  private:
+  // One slot of the index: the entry's tag and its number + 1 (0: empty).
+  // Entries are numbered in insertion order: the listed ones first, then
+  // those inserted after the load.
+  struct Slot {
+    uint32_t tag;
+    uint32_t number;
+  };
+
   void reset();
+  // Cuts the word list `text` (`size` bytes and a NUL after them) into
+  // entries in place; same codes as loadFromText().
+  int loadInPlace(std::unique_ptr<char[]> text, size_t size);
   const char* storeString(const char* text, size_t length);
+  const WordEntry& entryAt(uint32_t number) const {
+    return number < listed_.size() ? listed_[number] : inserted_[number - listed_.size()];
+  }
+  // Sizes the index for `entries` entries and files every entry again, in
+  // number order.
+  void buildIndex(size_t entries);
+  void file(uint32_t tag, uint32_t number);
 
   int slotCount_ = 0;
-  std::vector<WordEntry> slots_;
-  std::deque<WordEntry> chained_;  // stable addresses for chained entries
-  std::vector<std::unique_ptr<char[]>> arena_;  // backing store of all strings
+  std::unique_ptr<char[]> text_;      // the word list, cut in place
+  std::vector<WordEntry> listed_;     // the list's entries, in list order
+  std::deque<WordEntry> inserted_;    // entries inserted after the load
+  std::vector<Slot> index_;           // a power of two of slots
+  uint32_t indexShift_ = 32;          // a tag's home slot is tag >> indexShift_
+  std::vector<std::unique_ptr<char[]>> arena_;  // strings of inserted entries
   size_t arenaUsed_ = 0;
   size_t arenaCapacity_ = 0;
   int addedCount_ = 0;
@@ -101,7 +128,7 @@ class WordTable {
   bool filterEnabled_ = true;
   uint64_t generation_ = 0;
   size_t longestWord_ = 0;  // bytes in the longest word of the table
-  const char* lastAdded_ = nullptr;  // the word added last, in the arena
+  const char* lastAdded_ = nullptr;  // the word added last
   size_t lastAddedLength_ = 0;
 };
 

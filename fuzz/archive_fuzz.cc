@@ -2,8 +2,6 @@
 // every entry of its directory, and feed each entry's bytes to the word-list
 // loader. Nothing may crash, leak, hang or touch memory it does not own.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -13,15 +11,12 @@
 
 #include "archive/resource_archive.h"
 #include "dictionary/word_table.h"
+#include "fuzz/fuzz_files.h"
 
 namespace {
 
 const std::string& hostPath() {
-  static const std::string path = [] {
-    const char* folder = std::getenv("TMPDIR");
-    std::string base = folder != nullptr && folder[0] != '\0' ? folder : "/tmp";
-    return base + "/archive_fuzz_" + std::to_string(getpid());
-  }();
+  static const std::string path = lexorn::fuzzTempPath("archive_fuzz");
   return path;
 }
 

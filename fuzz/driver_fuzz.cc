@@ -9,49 +9,14 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "app/text_checker.h"
 #include "app/line_reader.h"
 #include "app/seen_words.h"
 #include "engine/spell_checker.h"
-#include "fuzz/fuzz_check.h"
-#include "tools/archive_writer.h"
-
-namespace {
-
-lexorn::SpellChecker* makeChecker() {
-  const char* folder = std::getenv("TMPDIR");
-  std::string path = std::string(folder != nullptr ? folder : "/tmp") + "/lexorn_driver_fuzz_" +
-                     std::to_string(getpid()) + ".arc";
-  std::string error;
-  const char* aff =
-      "SET ISO8859-2\n"
-      "TRY aelmkt\xE1\xE9\n"
-      "ACCENT \xE1\xE9 ae\n"
-      "REP 1\n"
-      "REP ly j\n"
-      "COMPOUNDFLAG Y\n"
-      "COMPOUNDMIN 2\n"
-      "SFX A Y 2\n"
-      "SFX A 0 k .\n"
-      "SFX A a \xE1t a\n"
-      "PFX B Y 1\n"
-      "PFX B 0 meg .\n";
-  const char* dic = "6\nalma/AYB\nfa/Y\nk\xE9p/A\nk\xF6rte/AY\ne-mail\nQoX\n";
-  const bool written =
-      lexorn::writeArchiveFile(path, {{"hu.aff", aff}, {"hu.dic", dic}}, &error);
-  if (!written) std::fprintf(stderr, "cannot write %s: %s\n", path.c_str(), error.c_str());
-  FUZZ_CHECK(written);
-  auto* checker = new lexorn::SpellChecker(path.c_str());
-  std::remove(path.c_str());
-  return checker;
-}
-
-}  // namespace
+#include "fuzz/fuzz_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static lexorn::SpellChecker* checker = makeChecker();
+  static auto* checker = new lexorn::SpellChecker(lexorn::fuzzArchivePath().c_str());
   static std::FILE* sink = std::fopen("/dev/null", "w");
   std::FILE* text = fmemopen(const_cast<uint8_t*>(data), size, "r");
   if (text == nullptr) return 0;  // fmemopen refuses an empty buffer

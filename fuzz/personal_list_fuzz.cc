@@ -10,6 +10,7 @@
 
 #include "app/personal_list.h"
 #include "engine/charset.h"
+#include "fuzz/fuzz_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const lexorn::Charset& charset = *lexorn::charsetFor("ISO8859-2");
@@ -18,17 +19,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bool utf8 = false;
   std::string problem;
   if (!lexorn::parsePersonalList(text, charset, &entries, &utf8, &problem)) {
-    if (problem.empty() || !entries.empty()) std::abort();
+    FUZZ_CHECK(!problem.empty() && entries.empty());
     return 0;
   }
   for (bool asUtf8 : {true, false}) {
     std::string written = lexorn::formatPersonalList(entries, charset, asUtf8);
     std::vector<lexorn::PersonalEntry> again;
     bool againUtf8 = false;
-    if (!lexorn::parsePersonalList(written, charset, &again, &againUtf8, &problem)) std::abort();
+    const bool readBack = lexorn::parsePersonalList(written, charset, &again, &againUtf8, &problem);
+    FUZZ_CHECK(readBack);
     // An 8-bit list that happens to be valid UTF-8 reads as UTF-8; only
     // compare what is read the way it was written.
-    if (againUtf8 == asUtf8 && again != entries) std::abort();
+    FUZZ_CHECK(againUtf8 != asUtf8 || again == entries);
   }
   return 0;
 }

@@ -11,31 +11,19 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "gtest/gtest.h"
 #include "platform/own_executable_posix.h"
-#include "util/test_temp_files.h"
+#include "util/test_program.h"
 
 namespace lexorn {
 namespace {
 
 std::string tempDir() {
-  static std::string dir = [] {
-    std::string path = testTempPath("own_executable");
-    return mkdir(path.c_str(), 0700) == 0 ? path : std::string();
-  }();
+  static const std::string dir = makeTestFolder("own_executable");
   return dir;
-}
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream content;
-  content << in.rdbuf();
-  return content.str();
 }
 
 // Writes `content` as a file in the folder `dirFd`, with `mode`.
@@ -49,7 +37,7 @@ bool writeAt(int dirFd, const char* name, const std::string& content, mode_t mod
 
 const std::string& probeBytes() {
   static const std::string bytes =
-      slurp(std::string(LEXORN_BINARY_DIR) + "/platform/own_executable_probe");
+      readFileBytes(std::string(LEXORN_BINARY_DIR) + "/platform/own_executable_probe");
   return bytes;
 }
 
@@ -99,10 +87,7 @@ Probe start(int dirFd, const std::string& program, const std::string& argv0,
     close(toProbe[1]);
     close(fromProbe[0]);
     if (dirFd != -1 && fchdir(dirFd) != 0) _exit(126);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(argv0.c_str()));
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
+    std::vector<char*> argv = execArguments(argv0, args);
     std::string pathVariable = "PATH=" + path;
     char* envp[] = {pathVariable.data(), nullptr};
     execve(program.c_str(), argv.data(), envp);

@@ -38,16 +38,20 @@ int isPrefixOf(const char* prefix, const char* text) {
   return 1;
 }
 
-int parseDecimal(const char* text) {
-  while (*text == ' ' || (*text >= '\t' && *text <= '\r')) ++text;
+int parseDecimal(const char* text) { return parseDecimal(std::string_view(text)); }
+
+int parseDecimal(std::string_view text) {
+  size_t i = 0;
+  const size_t n = text.size();
+  while (i < n && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
   bool negative = false;
-  if (*text == '+' || *text == '-') {
-    negative = *text == '-';
-    ++text;
+  if (i < n && (text[i] == '+' || text[i] == '-')) {
+    negative = text[i] == '-';
+    ++i;
   }
   long long value = 0;
-  for (; *text >= '0' && *text <= '9'; ++text) {
-    value = value * 10 + (*text - '0');
+  for (; i < n && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
     if (value > INT_MAX) value = INT_MAX + 1LL;  // keeps -INT_MIN representable
   }
   if (negative) value = -value;

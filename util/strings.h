@@ -31,6 +31,8 @@ int isPrefixOf(const char* prefix, const char* text);
 // optional sign, then digits up to the first non-digit; 0 without digits.
 // Saturates instead of overflowing on absurdly long digit runs.
 int parseDecimal(const char* text);
+// The same over the bytes of `text` only, as if they were NUL-terminated.
+int parseDecimal(std::string_view text);
 
 }  // namespace lexorn
 

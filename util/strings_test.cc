@@ -71,5 +71,19 @@ TEST(ParseDecimalTest, ReadsLikeAtoi) {
   for (const Case& c : cases) EXPECT_EQ(parseDecimal(c.text), c.value) << c.text;
 }
 
+TEST(ParseDecimalTest, StopsAtTheEndOfAView) {
+  // The bytes after the view never count, not even as white space to skip.
+  struct Case {
+    const char* text;
+    size_t length;
+    int value;
+  } cases[] = {
+      {"123456", 3, 123}, {"\t 5", 1, 0}, {"-7", 1, 0}, {"  42", 4, 42}, {"", 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(parseDecimal(std::string_view(c.text, c.length)), c.value) << c.text;
+  }
+}
+
 }  // namespace
 }  // namespace lexorn

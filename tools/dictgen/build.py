@@ -27,6 +27,7 @@ import hungarian  # noqa: E402
 import irregular  # noqa: E402
 import names  # noqa: E402
 import paradigms  # noqa: E402
+import misspellings  # noqa: E402
 import product_filter  # noqa: E402
 import regular  # noqa: E402
 import sources  # noqa: E402
@@ -626,8 +627,16 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # A web form that no lemma derives and that is one usual slip away from
     # a form that a lemma does derive is taken for that slip (állak next to
     # állnak, levéleket next to leveleket).
+    # So is one that no text of ours has and that is one slip away from a
+    # word that stands on its own in the dictionary and that the development
+    # text does use (hejett next to helyett, mindíg next to mindig, ettöl
+    # next to ettől): the web list has no counts to tell the two apart.
     slips = {w for w in rest if w not in protected and w not in poor and
              not clean.near_spellings(w).isdisjoint(derived_forms)}
+    rivals = rest_set & (set(protected) | corpus)
+    slips |= {w for w in rest if w not in protected and w not in poor and
+              w == w.lower() and w not in corpus and
+              not clean.near_spellings(w).isdisjoint(rivals)}
     slips |= capitalised_slips([w for w in rest if w not in protected],
                                {x.lower() for x in derived_forms} | evidence)
     # The bare stem of an -ik verb (tartoz) is no word.
@@ -662,6 +671,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     names.add_names(registry, entries, log)
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
+    log("known misspellings forbidden: %d" % forbid_misspellings(entries))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
@@ -898,6 +908,18 @@ def abbreviation_entries(entries, words):
 # Words spelt like an ending that stand in compounds far more often than
 # the ending follows a noun (-adat in házadat, -eset in fejeset).
 _COMPOUND_PARTS_LIKE_ENDINGS = frozenset(["adat", "alak", "eset", "ikon"])
+
+
+def forbid_misspellings(entries):
+    """Lists every well-known misspelling with the forbidden flag alone, in
+    place of any lemma the web forms made of it: the checker then refuses
+    it before trying affixes and compounds. A bound stem is forbidden
+    already and keeps its endings (viz of vizet). Returns how many there
+    are."""
+    for w in misspellings.MISSPELLINGS:
+        if not entries.get(w, "").startswith(FORBIDDEN_FLAG):
+            entries[w] = FORBIDDEN_FLAG
+    return len(misspellings.MISSPELLINGS)
 
 
 def mark_parts_counting_twice(registry, entries):

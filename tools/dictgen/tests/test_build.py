@@ -15,6 +15,7 @@ import assign  # noqa: E402
 import build  # noqa: E402
 import flags  # noqa: E402
 import hungarian  # noqa: E402
+import misspellings  # noqa: E402
 
 REGISTRY = flags.Registry()
 
@@ -361,3 +362,18 @@ class EverydayPrecisionTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class MisspellingsTest(unittest.TestCase):
+    def test_listed_misspelling_replaces_its_lemma_and_is_refused(self):
+        entries = {"mindíg": "Q", "mindig": "Q", "hejett": "B", "viz": "!QV"}
+        build.forbid_misspellings(entries)
+        self.assertEqual("!QV", entries["viz"])
+        an = analyser.Analyser(affixmodel.RuleSet(), entries, build.FORBIDDEN_FLAG)
+        self.assertFalse(an.derives("mindíg"))
+        self.assertFalse(an.derives("hejett"))
+        self.assertTrue(an.derives("mindig"))
+
+    def test_no_correct_form_is_listed_as_a_misspelling(self):
+        correct = {w for c in misspellings.MISSPELLINGS.values() for w in c.split()}
+        self.assertEqual(set(), correct & set(misspellings.MISSPELLINGS))
