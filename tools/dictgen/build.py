@@ -281,7 +281,16 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # left out) and of the development text, without unaccented copies.
     evidence = {w.lower() for w in wellformed if not (w.isupper() and len(w) > 1)}
     evidence |= {w.lower() for w in corpus}
-    evidence -= accent_poor(evidence, {w.lower() for w in protected}, endings_differ=True)
+    # A regular form of a known lemma is no copy of its accented twin
+    # (bort and bőrt, mondanak and mondának, lepett and lépett).
+    known_an = analyser.Analyser(rules, regular.known_lemma_forms(registry, {
+        w: bool(v) for w, v in headwords.items()
+        if w == w.lower() and "-" not in w and clean.is_wellformed(w)}), FORBIDDEN_FLAG)
+    poor_evidence = accent_poor(evidence, {w.lower() for w in protected}, endings_differ=True)
+    # The forms of the alternating stems are still counted without them:
+    # kepei of a headword kepe would make kep- a stem of kép (kepet).
+    strict_evidence = evidence - poor_evidence
+    evidence -= {w for w in poor_evidence if not known_an.derives(w)}
     cased_evidence = {w for w in set(wellformed) | corpus if w != w.lower()}
 
     # A headword is taken for a verb when a gloss says "to ..." and the
@@ -297,6 +306,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                    and w not in verbs and regular.verb_shaped(w, glossed=True)}
     verbs |= shape_verbs
     verbs |= everyday_verbs
+    # A headword in -ik whose stem is a verb of front harmony is that verb's
+    # definite third person plural (kérik of kér), not an -ik verb: back
+    # stems make that form in -ják.
+    verbs -= {v for v in verbs if v.endswith("ik") and v[:-2] in verbs and
+              v not in everyday_verbs and
+              hungarian.verb_harmonies(v[:-2]) != (hungarian.BACK_HARMONY,)}
     head_verbs = set(verbs)
     verbs |= set(technical.VERBS)
     # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
@@ -369,6 +384,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             need = 0  # made from nearly every verb, with the regular paradigm
         f = assigner.verb_flags(v, need)
         if f:
+            f = regular.regular_linking(registry, v, f, evidence)
             entries[v] = f
     # Every known verb makes its privative adjective in -atlan/-etlen
     # (fertőtlenítetlen, olvasatlan); a verb found in the web text only
@@ -408,6 +424,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     alternates = {stem: ws[0] for stem, ws in alternate_lemmas.items()}
     counts = assign.support_counts(rules, evidence,
                                    {w for w in nouns if w == w.lower()} | set(alternates))
+    # The alternating stems are weighed on the evidence without the
+    # accent-poor forms (see strict_evidence).
+    alternate_counts = collections.Counter(
+        {k: n for k, n in counts.items() if k[0] not in alternates})
+    alternate_counts.update(assign.support_counts(rules, strict_evidence, set(alternates)))
     counts.update(assign.support_counts(rules, cased_evidence,
                                         {w for w in nouns if w != w.lower()}))
     assigner = Assigner(registry, counts)
@@ -448,6 +469,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         f = _plain_accusative_checked(registry, f, w)
         s = sum(counts.get((w, x), 0) for x in f)
         if w in verb_entries:
+            # The verb's own forms (szabok, szabom) and the regular forms
+            # of other known words (mondat, szabad) are no noun forms.
+            verb_forms = rules.expand(w, verb_entries[w])
+            s = sum(1 for x in f for form in rules.suffix_forms(w, x)
+                    if form in evidence and form not in verb_forms and
+                    not known_an.roots(form) - {w})
             # A verb taken by its gloss and ending alone (szignál) keeps
             # the noun forms that the web text shows.
             if s < (2 if w in shape_verbs else MIN_VERB_NOUN_SUPPORT):
@@ -496,6 +523,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("inflected forms without flags: %d" % n_removed)
 
     # Bound stems of stem alternations, forbidden as words of their own.
+    alternate_assigner = Assigner(registry, alternate_counts)
     attested_lower = {w.lower() for w in wellformed}
     bound = set()
     for stem in sorted(alternates):
@@ -512,12 +540,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if stem not in entries and stem not in protected and lemma in noun_heads and \
                 lemma not in assign.NON_COMPOUNDING_WORDS and \
                 not (len(stem) < len(lemma) and lemma[-1] in "ntd"):
-            f = regular.bound_stem_flags(registry, counts, stem, lemma, attested_lower)
+            f = regular.bound_stem_flags(registry, alternate_counts, stem, lemma,
+                                         attested_lower)
             if f:
                 entries[lemma] = regular.without_alternating_families(
-                    registry, counts, lemma, entries[lemma], stem)
+                    registry, alternate_counts, lemma, entries[lemma], stem)
         if not f:
-            f = assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
+            f = alternate_assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
             if f:
                 f += bound_accusative(registry, stem, f, attested_lower)
         if not f:
@@ -590,8 +619,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     alternating = {alternates[s] for s in bound}
     n_filled = 0
     for w in sorted(set(support) | (noun_heads & set(entries))):
-        if w in verb_entries or w != w.lower() or len(w) < 4 or \
-                any(w[i:] in alternating for i in range(len(w) - 1)):
+        # Short headwords (bor, tó, sör) take the regular families too; a
+        # compound takes its last part's alternation (fájlnév: -nevet), but
+        # a word that merely ends in the letters of one (zsír, not sír) is
+        # no compound.
+        if w in verb_entries or w != w.lower() or \
+                len(w) < (3 if w in everyday_nouns else 4) or w in alternating or \
+                any(w[i:] in alternating and w[:i] in entries for i in range(2, len(w) - 1)):
             continue
         if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
                 w in foreign_words:
@@ -990,15 +1024,25 @@ def lexicalise_compounds(entries, words):
     return done
 
 
-def regular_noun_flags(registry, word):
+def _case_harmony(registry, f):
+    """The harmony of the case endings among the flags `f`, or None."""
+    for x in f:
+        var = registry.variant_of.get(x)
+        if var is not None and var.family == "case":
+            return var.harmony
+    return None
+
+
+def regular_noun_flags(registry, word, harmony=None):
     """The flags of the regular noun paradigm of the word's shape: case
     endings, accusative (-t after a vowel, a sonorant or a sibilant, else
     with the linking vowel), plural and possessive with the linking vowel
     of the harmony (after a consonant both with and without j), and the -i
     adjective."""
     fl = registry.flag_of
-    # Loanwords with i as their only vowel are front (linkek, stringek).
-    h = hungarian.stem_harmonies(word)[-1]
+    # Loanwords with i as their only vowel are front (linkek, stringek),
+    # unless the case endings already chosen say otherwise (zsírja).
+    h = harmony or hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     link = {"B": "o", "F": "e", "R": "ö"}[h]
     out = [fl["case-" + h], fl["plural-" + link]]
@@ -1029,8 +1073,9 @@ def _fill_regular_families(registry, entries, word, adjective=False):
     variant of every family that the word's flags lack; returns the flags
     added."""
     have = _families(registry, entries.get(word, ""))
-    f = regular_noun_flags(registry, word) if adjective is False else \
-        regular.nominal_flags(registry, word, adjective)
+    h = _case_harmony(registry, entries.get(word, ""))
+    f = regular_noun_flags(registry, word, h) if adjective is False else \
+        regular.nominal_flags(registry, word, adjective, h)
     extra = "".join(x for x in f if registry.variant_of[x].family not in have)
     _add_flags(entries, word, extra)
     return extra

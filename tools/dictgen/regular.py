@@ -12,6 +12,7 @@ to the attested forms.
 
 import re
 
+import assign
 import hungarian
 
 # Endings that make a verb of their own: -zik, -kodik/-kedik/-ködik,
@@ -59,13 +60,14 @@ def _link(harmony):
     return {"B": "o", "F": "e", "R": "ö"}[harmony]
 
 
-def noun_flags(registry, word):
+def noun_flags(registry, word, harmony=None):
     """Case endings, accusative (-t after a vowel, a sonorant or a
     sibilant, else with the linking vowel), plural and possessive with the
     linking vowel of the harmony (after a consonant both with and without
-    j), the -i adjective and the -s adjective."""
+    j), the -i adjective and the -s adjective. `harmony` None: the last
+    one the stem may take."""
     fl = registry.flag_of
-    h = hungarian.stem_harmonies(word)[-1]
+    h = harmony or hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     link = _link(h)
     out = [fl["case-" + h], fl["plural-" + link], fl["adj-i-" + ("B" if back else "F")]]
@@ -83,13 +85,13 @@ def noun_flags(registry, word):
     return "".join(out)
 
 
-def adjective_flags(registry, word):
+def adjective_flags(registry, word, harmony=None):
     """Case endings; after a consonant the plural and accusative with the
     low linking vowel (pirosak, pirosat), the -n adverb, the comparative
     and the noun in -ság/-ség; after a vowel -k and -ak/-ek (puhák,
     iskolaiak), -t, the -n adverb and the comparative (puhábban)."""
     fl = registry.flag_of
-    h = hungarian.stem_harmonies(word)[-1]
+    h = harmony or hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     hb = "B" if back else "F"
     out = [fl["case-" + h], fl["ness-" + hb]]
@@ -107,12 +109,13 @@ def adjective_flags(registry, word):
     return "".join(out)
 
 
-def nominal_flags(registry, word, adjective=None):
+def nominal_flags(registry, word, adjective=None, harmony=None):
     """The regular flags of a noun or adjective; `adjective` None: by the
     word's ending."""
     if adjective is None:
         adjective = adjective_shaped(word)
-    return adjective_flags(registry, word) if adjective else noun_flags(registry, word)
+    return adjective_flags(registry, word, harmony) if adjective else \
+        noun_flags(registry, word, harmony)
 
 
 # --- alternating stems -------------------------------------------------------
@@ -226,3 +229,66 @@ def without_alternating_families(registry, counts, lemma, f, stem):
         if counts.get((lemma, x), 0) >= max(b[0] if b else 0, 2):
             out.append(x)
     return "".join(out)
+
+
+# --- the regular variant first ------------------------------------------------
+
+def regular_verb_flags(registry, verb):
+    """The regular variant of every verb family for the stem's shape and
+    each harmony it may take (mond: mondanak, mondani; kér: kérnek)."""
+    stem = verb[:-2] if verb.endswith("ik") and len(verb) > 3 else verb
+    out = []
+    for h in hungarian.verb_harmonies(stem):
+        for fam in ("present", "past", "cond", "imp"):
+            x = registry.flag_of[assign.default_verb_variant(stem, fam, h)]
+            if x not in out:
+                out.append(x)
+    return "".join(out)
+
+
+def known_lemma_forms(registry, lemmas):
+    """{word: flags} that spell out the regular paradigm of each lemma of
+    `lemmas` ({lemma: is_verb}); nouns take the flags of both the noun and
+    the adjective of their shape. Forms that these derive are regular
+    forms of a known word (bort of bor, mondanak of mond), whatever other
+    word differs from them by accents only (bőrt, mondának)."""
+    out = {}
+    for w, is_verb in lemmas.items():
+        if is_verb:
+            out[w] = regular_verb_flags(registry, w)
+        else:
+            f = noun_flags(registry, w) + adjective_flags(registry, w)
+            out[w] = "".join(sorted(set(f), key=f.index))
+    return out
+
+
+def _variant_forms(registry, stem, name):
+    return set(registry.rules.suffix_forms(stem, registry.flag_of[name]))
+
+
+def regular_linking(registry, verb, f, evidence):
+    """The verb flags `f` with the present and conditional of the stem's
+    regular linking vowel (mondanak, mondani after two consonants and -ít;
+    kérnek, kérni elsewhere) in place of the other variant, unless the
+    web words `evidence` refuse it: they show two or more forms that only
+    the other variant makes and none that only the regular one makes."""
+    stem = verb[:-2] if verb.endswith("ik") and len(verb) > 3 else verb
+    out = []
+    for x in f:
+        var = registry.variant_of.get(x)
+        if var is None or var.family not in ("present", "cond"):
+            out.append(x)
+            continue
+        regular_name = assign.default_verb_variant(stem, var.family, var.harmony)
+        if regular_name == var.name:
+            out.append(x)
+            continue
+        chosen = _variant_forms(registry, verb, var.name)
+        regular_forms = _variant_forms(registry, verb, regular_name)
+        only_chosen = len((chosen - regular_forms) & evidence)
+        only_regular = len((regular_forms - chosen) & evidence)
+        if only_chosen >= 2 and only_regular == 0:
+            out.append(x)
+        else:
+            out.append(registry.flag_of[regular_name])
+    return "".join(sorted(set(out), key=out.index))
