@@ -440,7 +440,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         attested_total[stem] += n
     slip_lemmas = set()
     for w in sorted(nouns):
-        if w in noun_heads or w != w.lower():
+        if w in noun_heads or w in everyday_nouns or w != w.lower():
             continue
         for near in clean.near_spellings(w):
             if near in headwords or attested_total[near] > 2 * attested_total[w] + 2:
@@ -477,7 +477,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                     not known_an.roots(form) - {w})
             # A verb taken by its gloss and ending alone (szignál) keeps
             # the noun forms that the web text shows.
-            if s < (2 if w in shape_verbs else MIN_VERB_NOUN_SUPPORT):
+            # An everyday noun (vár, nyom) is one whatever the web shows.
+            if s < (2 if w in shape_verbs else MIN_VERB_NOUN_SUPPORT) and \
+                    w not in everyday_nouns:
                 continue
             f = verb_entries[w] + f
         else:
@@ -524,6 +526,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
 
     # Bound stems of stem alternations, forbidden as words of their own.
     alternate_assigner = Assigner(registry, alternate_counts)
+    stem_an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+    own_word_stems = set()  # bound stems that are lemmas of their own (var, tar)
     attested_lower = {w.lower() for w in wellformed}
     bound = set()
     for stem in sorted(alternates):
@@ -553,8 +557,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             continue
         bound.add(stem)
         if stem in entries:
+            own_word_stems.add(stem)
             entries[stem] += "".join(x for x in f if x not in entries[stem])
-        elif stem in protected:
+        elif stem in protected or stem_an.derives(stem):
+            # A stem that is a form of another lemma (szemet of szemét is
+            # szem + et) stays a word.
             entries[stem] = f
         else:
             entries[stem] = FORBIDDEN_FLAG + f
@@ -611,27 +618,34 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
+    # -mentes (free of) ends compounds of any noun (cukormentes,
+    # tapadásmentesebb); ment is no noun that would give them.
+    if "mentes" in entries:
+        _add_flags(entries, "mentes", flags.COMPOUND_LAST_FLAG)
     # Nouns whose stem does not alternate take the regular variant of every
     # family that their attested forms left open: web text shows few forms
     # of most nouns, and their other forms follow from the shape.
     # Only the lemmas whose alternating stem the web text shows (bokrok,
     # vizet) keep to their attested forms.
-    alternating = {alternates[s] for s in bound}
+    # A stem that is a lemma of its own (var next to vár) leaves the doubt:
+    # such a lemma is filled as well.
+    alternating = {alternates[s] for s in bound - own_word_stems}
     n_filled = 0
     for w in sorted(set(support) | (noun_heads & set(entries))):
-        # Short headwords (bor, tó, sör) take the regular families too; a
+        # Short everyday nouns (őr, bor, tó) take the regular families too,
+        # and so do those that are verbs as well (vár: várban, várat); a
         # compound takes its last part's alternation (fájlnév: -nevet), but
         # a word that merely ends in the letters of one (zsír, not sír) is
         # no compound.
-        if w in verb_entries or w != w.lower() or \
-                len(w) < (3 if w in everyday_nouns else 4) or w in alternating or \
+        if (w in verb_entries and w not in everyday_nouns) or w != w.lower() or \
+                len(w) < (2 if w in everyday_nouns else 4) or w in alternating or \
                 any(w[i:] in alternating and w[:i] in entries for i in range(2, len(w) - 1)):
             continue
         if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
                 w in foreign_words:
             continue
         if (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
-                w in noun_heads) and \
+                w in noun_heads or w in everyday_nouns) and \
                 _fill_regular_families(registry, entries, w,
                                        True if w in everyday_adjectives else None):
             n_filled += 1

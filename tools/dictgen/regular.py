@@ -267,12 +267,16 @@ def _variant_forms(registry, stem, name):
 
 
 def regular_linking(registry, verb, f, evidence):
-    """The verb flags `f` with the present and conditional of the stem's
-    regular linking vowel (mondanak, mondani after two consonants and -ít;
-    kérnek, kérni elsewhere) in place of the other variant, unless the
-    web words `evidence` refuse it: they show two or more forms that only
-    the other variant makes and none that only the regular one makes."""
+    """The verb flags `f` with the present and conditional of the linking
+    vowel that two consonants and -ít call for (mondanak, mondani,
+    tanítanak) in place of the variant without it, unless the web words
+    `evidence` refuse it: they show two or more forms that only the other
+    variant makes and none that only the one with the vowel makes. After
+    one consonant or a doubled one the evidence decides alone (kérnek but
+    védenek; állnak but hallanak)."""
     stem = verb[:-2] if verb.endswith("ik") and len(verb) > 3 else verb
+    if hungarian.final_consonant(stem)[1]:
+        return f
     out = []
     for x in f:
         var = registry.variant_of.get(x)
@@ -280,7 +284,7 @@ def regular_linking(registry, verb, f, evidence):
             out.append(x)
             continue
         regular_name = assign.default_verb_variant(stem, var.family, var.harmony)
-        if regular_name == var.name:
+        if regular_name == var.name or not regular_name.endswith("1"):
             out.append(x)
             continue
         chosen = _variant_forms(registry, verb, var.name)

@@ -114,9 +114,14 @@ class RegularFirstTest(unittest.TestCase):
         self.assertEqual(fl["present-B0"] + fl["cond-B1"] + fl["imp-B"],
                          regular.regular_linking(REGISTRY, "mond", plain,
                                                  {"mondnak", "mondsz"}))
-        # A stem that takes no linking vowel loses a chosen one.
-        self.assertEqual(fl["present-F0"], regular.regular_linking(
-            REGISTRY, "kér", fl["present-F1"], set()))
+        # After one consonant or a doubled one the evidence's choice stays
+        # (védenek, hallanak).
+        self.assertEqual(fl["present-F1"], regular.regular_linking(
+            REGISTRY, "véd", fl["present-F1"], set()))
+        self.assertEqual(fl["present-B1"], regular.regular_linking(
+            REGISTRY, "hall", fl["present-B1"], set()))
+        self.assertEqual(fl["cond-B0"], regular.regular_linking(
+            REGISTRY, "ellenáll", fl["cond-B0"], set()))
 
     def test_harmony_of_the_chosen_case_endings(self):
         # zsír may take either harmony; the case endings chosen decide.
