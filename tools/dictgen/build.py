@@ -126,6 +126,7 @@ def _ending_pair(plain, accented, words):
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
 MIN_FOUND_VERB_SUPPORT = 2  # attested forms for a verb that is no headword
 MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
+MIN_SHORT_SUPPORT = 12  # attested forms for the regular families of a short word
 
 # Endings that make a noun or adjective of a sure paradigm, and the flags
 # (by name, with H for the harmony) that such a word takes even when the web
@@ -417,6 +418,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     for w in sorted(nouns, key=lambda w: (w not in noun_heads, w)):
         if w == w.lower():
             for stem in assign.alternate_stems(w):
+                if len(stem) == len(w) and stem[-1] == w[-1] and not irregular.shortens(w):
+                    continue  # no shortening stem: kép keeps képet (kepet is a slip)
                 alternate_lemmas[stem].append(w)
     for w, stem in sorted(irregular.ALTERNATING_STEMS.items()):
         if w in nouns:
@@ -541,7 +544,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # ending (agresszíven: agresszívn- would take agresszívnek for a
         # plural) need three forms in each family.
         f = ""
-        if stem not in entries and stem not in protected and lemma in noun_heads and \
+        if stem not in entries and stem not in protected and \
+                (lemma in noun_heads or lemma in everyday_nouns or
+                 lemma in head_verbs and "case" in _families(registry, entries[lemma])) and \
                 lemma not in assign.NON_COMPOUNDING_WORDS and \
                 not (len(stem) < len(lemma) and lemma[-1] in "ntd"):
             f = regular.bound_stem_flags(registry, alternate_counts, stem, lemma,
@@ -632,13 +637,16 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     alternating = {alternates[s] for s in bound - own_word_stems}
     n_filled = 0
     for w in sorted(set(support) | (noun_heads & set(entries))):
-        # Short everyday nouns (őr, bor, tó) take the regular families too,
-        # and so do those that are verbs as well (vár: várban, várat); a
-        # compound takes its last part's alternation (fájlnév: -nevet), but
-        # a word that merely ends in the letters of one (zsír, not sír) is
-        # no compound.
+        # Short everyday nouns (sör, bor, tó) and short listed words that
+        # the web text shows in many forms (új: újat) take the regular
+        # families too, and so do everyday nouns that are verbs as well
+        # (vár: várban, várat); a compound takes its last part's
+        # alternation (fájlnév: -nevet), but a word that merely ends in the
+        # letters of one (zsír, not sír) is no compound.
         if (w in verb_entries and w not in everyday_nouns) or w != w.lower() or \
-                len(w) < (2 if w in everyday_nouns else 4) or w in alternating or \
+                len(w) < (2 if w in everyday_nouns or w in protected and
+                          support.get(w, 0) >= MIN_SHORT_SUPPORT else 4) or \
+                w in alternating or \
                 any(w[i:] in alternating and w[:i] in entries for i in range(2, len(w) - 1)):
             continue
         if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \

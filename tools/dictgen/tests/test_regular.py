@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import flags  # noqa: E402
+import irregular  # noqa: E402
 import regular  # noqa: E402
 from assign import default_verb_variant  # noqa: E402
 
@@ -128,6 +129,13 @@ class RegularFirstTest(unittest.TestCase):
         got = forms_with_harmony("zsír", "B")
         self.assertTrue({"zsírja", "zsírok"} <= got)
         self.assertNotIn("zsírje", got)
+
+    def test_only_listed_words_shorten_their_long_vowel(self):
+        for w in ("víz", "madár", "kéz", "fájlnév", "vasút", "verőér"):
+            self.assertTrue(irregular.shortens(w), w)
+        # új: újat, kép: képet; kér ends in ér with too short a head.
+        for w in ("új", "kép", "tár", "kér", "cél", "széles"):
+            self.assertFalse(irregular.shortens(w), w)
 
 
 def forms_with_harmony(lemma, harmony):
