@@ -288,9 +288,14 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         w: bool(v) for w, v in headwords.items()
         if w == w.lower() and "-" not in w and clean.is_wellformed(w)}), FORBIDDEN_FLAG)
     poor_evidence = accent_poor(evidence, {w.lower() for w in protected}, endings_differ=True)
-    # The forms of the alternating stems are still counted without them:
-    # kepei of a headword kepe would make kep- a stem of kép (kepet).
-    strict_evidence = evidence - poor_evidence
+    # The forms of the alternating stems are still counted without them
+    # (kepei of a headword kepe would make kep- a stem of kép: kepet), but
+    # for the regular forms of the stems that drop a headword's last vowel
+    # (termeket of terem next to terméket).
+    dropped_an = analyser.Analyser(rules, regular.known_dropped_stems(registry, {
+        w for w in headwords if w == w.lower() and "-" not in w and
+        clean.is_wellformed(w)}), FORBIDDEN_FLAG)
+    strict_evidence = evidence - {w for w in poor_evidence if not dropped_an.derives(w)}
     evidence -= {w for w in poor_evidence if not known_an.derives(w)}
     cased_evidence = {w for w in set(wellformed) | corpus if w != w.lower()}
 

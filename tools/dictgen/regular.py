@@ -262,6 +262,23 @@ def known_lemma_forms(registry, lemmas):
     return out
 
 
+def known_dropped_stems(registry, lemmas):
+    """{stem: flags} for the stems that drop the last vowel of the nouns
+    `lemmas` (terem: term-, bokor: bokr-), with the accusative, plural and
+    possessive of one linking vowel of the lemma's harmony: their forms
+    (termeket, bokrot) are regular, whatever twin with more accents the web
+    text has (terméket)."""
+    out = {}
+    for w in sorted(lemmas):
+        for stem in assign.alternate_stems(w):
+            if len(stem) != len(w) - 1 or stem[-1] != w[-1]:
+                continue
+            link = _link(hungarian.stem_harmonies(w)[-1])
+            out.setdefault(stem, "".join(registry.flag_of[n % link]
+                                         for n in ("acc-%s", "plural-%s", "poss-%s")))
+    return out
+
+
 def _variant_forms(registry, stem, name):
     return set(registry.rules.suffix_forms(stem, registry.flag_of[name]))
 

@@ -130,6 +130,14 @@ class RegularFirstTest(unittest.TestCase):
         self.assertTrue({"zsírja", "zsírok"} <= got)
         self.assertNotIn("zsírje", got)
 
+    def test_stems_that_drop_the_last_vowel(self):
+        table = regular.known_dropped_stems(REGISTRY, {"terem", "bokor", "kép", "tó"})
+        self.assertEqual({"term", "bokr"}, set(table))
+        self.assertTrue({"termeket", "termekben", "termet"} <=
+                        REGISTRY.rules.expand("term", table["term"]))
+        self.assertTrue({"bokrot", "bokrok", "bokra"} <=
+                        REGISTRY.rules.expand("bokr", table["bokr"]))
+
     def test_only_listed_words_shorten_their_long_vowel(self):
         for w in ("víz", "madár", "kéz", "fájlnév", "vasút", "verőér"):
             self.assertTrue(irregular.shortens(w), w)
