@@ -79,7 +79,10 @@ def accent_poor(words, protected, strict=False, endings_differ=False):
     almája); words in `protected` are kept. `strict`: one added accent is
     enough for any word (irás next to írás). `endings_differ`: a word in
     -et or -ek is no copy of the same word in -ét or -ék, since these
-    endings come in pairs (fejet and fejét, kertek and kerték)."""
+    endings come in pairs (fejet and fejét, kertek and kerték); so are -at
+    and -át, -ak and -ák after a consonant-final noun of the set (nyakat
+    and nyakát) and in verb forms (tartottak and tartották), but not after
+    the lengthened vowel of a vowel-final word (listat next to listát)."""
     groups = {}
     for w in words:
         groups.setdefault(clean.deaccent(w), []).append(w)
@@ -92,19 +95,39 @@ def accent_poor(words, protected, strict=False, endings_differ=False):
                 continue
             need = 1 if strict or clean.deaccent(w) == w else 2
             if any(clean.adds_accents(w, o) >= need and
-                   not (endings_differ and _ending_pair(w, o)) for o in group):
+                   not (endings_differ and _ending_pair(w, o, words)) for o in group):
                 out.add(w)
     return out
 
 
-def _ending_pair(plain, accented):
-    return plain[:-2] == accented[:-2] and plain[-2:] in ("et", "ek") and \
-        accented[-2:] == "é" + plain[-1]
+# Case endings that show a word of back harmony (nyak-ban), unlike a piece
+# of a word (haszn, list) or a vowel-final word cut short (listá-ban).
+_BACK_CASES = ("nak", "ban", "ból", "ra", "ról", "hoz", "tól", "val")
+# The consonants between a verb stem and -ak/-ák (tart-ott-ak, tud-j-ak,
+# lát-n-ak, szakít-s-ak).
+_VERB_FORM_INFIXES = ("ott", "tt", "t", "j", "n", "s", "")
+
+
+def _ending_pair(plain, accented, words):
+    if plain[:-2] != accented[:-2]:
+        return False
+    if plain[-2:] in ("et", "ek"):
+        return accented[-2:] == "é" + plain[-1]
+    if plain[-2:] not in ("at", "ak") or accented[-2:] != "á" + plain[-1]:
+        return False
+    stem = plain[:-2]
+    if not hungarian.ends_in_vowel(stem) and any(stem + e in words for e in _BACK_CASES):
+        return True  # nyakat, nyakát; házak, házák
+    return plain[-1] == "k" and any(
+        stem.endswith(x) and len(stem) - len(x) >= 2 and
+        any(stem[:len(stem) - len(x)] + inf in words for inf in ("ni", "ani"))
+        for x in _VERB_FORM_INFIXES)
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
 MIN_FOUND_VERB_SUPPORT = 2  # attested forms for a verb that is no headword
 MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
+MIN_SHORT_SUPPORT = 12  # attested forms for the regular families of a short word
 
 # Endings that make a noun or adjective of a sure paradigm, and the flags
 # (by name, with H for the harmony) that such a word takes even when the web
@@ -199,8 +222,11 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
                     third = {"B": "ott", "F": "ett", "R": "ött"}[h]
                 word = stem + third
                 if attested(verb, word):
+                    # The past participle makes its noun of state in
+                    # -ság/-ség (bénultság, elhagyatottság).
                     put(word, case + fl["acc-" + ("a" if back else "e")] +
-                        fl["plural-" + ("a" if back else "e")])
+                        fl["plural-" + ("a" if back else "e")] +
+                        fl["ness-" + ("B" if back else "F")])
     return out, source
 
 
@@ -264,7 +290,21 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # left out) and of the development text, without unaccented copies.
     evidence = {w.lower() for w in wellformed if not (w.isupper() and len(w) > 1)}
     evidence |= {w.lower() for w in corpus}
-    evidence -= accent_poor(evidence, {w.lower() for w in protected}, endings_differ=True)
+    # A regular form of a known lemma is no copy of its accented twin
+    # (bort and bőrt, mondanak and mondának, lepett and lépett).
+    known_an = analyser.Analyser(rules, regular.known_lemma_forms(registry, {
+        w: bool(v) for w, v in headwords.items()
+        if w == w.lower() and "-" not in w and clean.is_wellformed(w)}), FORBIDDEN_FLAG)
+    poor_evidence = accent_poor(evidence, {w.lower() for w in protected}, endings_differ=True)
+    # The forms of the alternating stems are still counted without them
+    # (kepei of a headword kepe would make kep- a stem of kép: kepet), but
+    # for the regular forms of the stems that drop a headword's last vowel
+    # (termeket of terem next to terméket).
+    dropped_an = analyser.Analyser(rules, regular.known_dropped_stems(registry, {
+        w for w in headwords if w == w.lower() and "-" not in w and
+        clean.is_wellformed(w)}), FORBIDDEN_FLAG)
+    strict_evidence = evidence - {w for w in poor_evidence if not dropped_an.derives(w)}
+    evidence -= {w for w in poor_evidence if not known_an.derives(w)}
     cased_evidence = {w for w in set(wellformed) | corpus if w != w.lower()}
 
     # A headword is taken for a verb when a gloss says "to ..." and the
@@ -280,6 +320,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                    and w not in verbs and regular.verb_shaped(w, glossed=True)}
     verbs |= shape_verbs
     verbs |= everyday_verbs
+    # A headword in -ik whose stem is a verb of front harmony is that verb's
+    # definite third person plural (kérik of kér), not an -ik verb: back
+    # stems make that form in -ják.
+    verbs -= {v for v in verbs if v.endswith("ik") and v[:-2] in verbs and
+              v not in everyday_verbs and
+              hungarian.verb_harmonies(v[:-2]) != (hungarian.BACK_HARMONY,)}
     head_verbs = set(verbs)
     verbs |= set(technical.VERBS)
     # Verbs of possibility (-hat/-het) and causatives (-tat/-tet) conjugate
@@ -302,10 +348,31 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 stem = w[:-len(inf)]
                 if hungarian.ends_in_vowel(stem) or stem in verbs:
                     continue
-                found_verbs.add(stem + "ik" if stem + "ik" in evidence else stem)
+                # The -ik form of a stem that the web text shows bare is
+                # its definite plural (temetik next to temet).
+                ik = stem + "ik" in evidence and not (
+                    stem in evidence and stem not in headwords and
+                    hungarian.verb_harmonies(stem) != (hungarian.BACK_HARMONY,))
+                found_verbs.add(stem + "ik" if ik else stem)
     # Web words whose ending makes a verb (nótázik, paníroz, kerekezik).
     found_verbs |= {w for w in evidence if regular.verb_shaped(w) and w not in headwords}
     found_verbs -= verbs
+    # A web word in -ik whose stem is a verb that may take front endings is
+    # that verb's definite third person plural (beszélik, nézik), and one
+    # whose stem in -i is a noun is that noun's plural (bulik, mozik): no
+    # -ik verb, unless a headword verb is it with a prefix (megjelenik).
+    known_stems = verbs | found_verbs
+    found_verbs = {v for v in found_verbs if not v.endswith("ik") or any(
+        pre + v in verbs for pre in paradigms.VERB_PREFIXES) or
+        _drops_vowel(v[:-2], known_stems) or not (
+        v[:-2] in known_stems and
+        hungarian.verb_harmonies(v[:-2]) != (hungarian.BACK_HARMONY,) or
+        v[:-1] in evidence and not headwords.get(v[:-1]))}
+    # A found verb of three letters or fewer (bev, kiv, ten, vin: pieces of
+    # bevesz, kivett, tenni, vinni) is a verb only when a headword verb is
+    # it with a verbal prefix (fér: elfér, old: megold).
+    found_verbs = {v for v in found_verbs if len(v) > 3 or any(
+        pre + v in verbs for pre in paradigms.VERB_PREFIXES)}
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
@@ -331,6 +398,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             need = 0  # made from nearly every verb, with the regular paradigm
         f = assigner.verb_flags(v, need)
         if f:
+            f = regular.regular_linking(registry, v, f, evidence)
             entries[v] = f
     # Every known verb makes its privative adjective in -atlan/-etlen
     # (fertőtlenítetlen, olvasatlan); a verb found in the web text only
@@ -357,13 +425,26 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # The stem of an -ik verb (tartoz, dolgoz) is no noun: its attested
     # forms are the verb's (tartozó, tartozás) or colloquial ones (tartozok).
     nouns -= {w for w in nouns if w + "ik" in verb_entries and w not in noun_heads}
-    alternates = {}
-    for w in sorted(nouns):
+    # Each alternating stem with the lemmas it may belong to, headwords
+    # first (árk- is árok's, not that of the plural árak).
+    alternate_lemmas = collections.defaultdict(list)
+    for w in sorted(nouns, key=lambda w: (w not in noun_heads, w)):
         if w == w.lower():
             for stem in assign.alternate_stems(w):
-                alternates.setdefault(stem, w)
+                if len(stem) == len(w) and stem[-1] == w[-1] and not irregular.shortens(w):
+                    continue  # no shortening stem: kép keeps képet (kepet is a slip)
+                alternate_lemmas[stem].append(w)
+    for w, stem in sorted(irregular.ALTERNATING_STEMS.items()):
+        if w in nouns:
+            alternate_lemmas[stem].insert(0, w)
+    alternates = {stem: ws[0] for stem, ws in alternate_lemmas.items()}
     counts = assign.support_counts(rules, evidence,
                                    {w for w in nouns if w == w.lower()} | set(alternates))
+    # The alternating stems are weighed on the evidence without the
+    # accent-poor forms (see strict_evidence).
+    alternate_counts = collections.Counter(
+        {k: n for k, n in counts.items() if k[0] not in alternates})
+    alternate_counts.update(assign.support_counts(rules, strict_evidence, set(alternates)))
     counts.update(assign.support_counts(rules, cased_evidence,
                                         {w for w in nouns if w != w.lower()}))
     assigner = Assigner(registry, counts)
@@ -375,7 +456,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         attested_total[stem] += n
     slip_lemmas = set()
     for w in sorted(nouns):
-        if w in noun_heads or w != w.lower():
+        if w in noun_heads or w in everyday_nouns or w != w.lower():
             continue
         for near in clean.near_spellings(w):
             if near in headwords or attested_total[near] > 2 * attested_total[w] + 2:
@@ -391,6 +472,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # them in no compound, so they stand in none.
     shape_only = set()
     for w in sorted(nouns):
+        # A lemma of three letters or fewer that no list knows is mostly a
+        # piece of a longer word (szá, jav, mij): its forms are left to the
+        # slip filters. Abbreviations without vowels (kb, kg) keep theirs.
+        if len(w) <= 3 and w == w.lower() and w not in headwords and w not in protected and \
+                w not in irregular.SHORT_LEMMAS and any(ch in hungarian.VOWELS for ch in w):
+            continue
         # A verb's own forms look like possessives (kifejezem, kifejezed):
         # they do not count twice towards a noun of the same spelling.
         f = assigner.noun_flags(w, both_possessives=w not in verb_entries)
@@ -398,9 +485,17 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         f = _plain_accusative_checked(registry, f, w)
         s = sum(counts.get((w, x), 0) for x in f)
         if w in verb_entries:
+            # The verb's own forms (szabok, szabom) and the regular forms
+            # of other known words (mondat, szabad) are no noun forms.
+            verb_forms = rules.expand(w, verb_entries[w])
+            s = sum(1 for x in f for form in rules.suffix_forms(w, x)
+                    if form in evidence and form not in verb_forms and
+                    not known_an.roots(form) - {w})
             # A verb taken by its gloss and ending alone (szignál) keeps
             # the noun forms that the web text shows.
-            if s < (2 if w in shape_verbs else MIN_VERB_NOUN_SUPPORT):
+            # An everyday noun (vár, nyom) is one whatever the web shows.
+            if s < (2 if w in shape_verbs else MIN_VERB_NOUN_SUPPORT) and \
+                    w not in everyday_nouns:
                 continue
             f = verb_entries[w] + f
         else:
@@ -446,20 +541,45 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("inflected forms without flags: %d" % n_removed)
 
     # Bound stems of stem alternations, forbidden as words of their own.
+    alternate_assigner = Assigner(registry, alternate_counts)
+    stem_an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+    own_word_stems = set()  # bound stems that are lemmas of their own (var, tar)
     attested_lower = {w.lower() for w in wellformed}
     bound = set()
     for stem in sorted(alternates):
-        lemma = alternates[stem]
-        if lemma not in entries:
+        lemma = next((w for w in alternate_lemmas[stem] if w in entries), None)
+        if lemma is None:
             continue
-        f = assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
+        alternates[stem] = lemma
+        # The stem as a web word (tüz, viz) is the lemma misspelt. A stem
+        # that is a word of its own (vad next to vád), one of a web word
+        # or function word and one that drops the vowel of what may be an
+        # ending (agresszíven: agresszívn- would take agresszívnek for a
+        # plural) need three forms in each family.
+        f = ""
+        if stem not in entries and stem not in protected and \
+                (lemma in noun_heads or lemma in everyday_nouns or
+                 lemma in head_verbs and "case" in _families(registry, entries[lemma])) and \
+                lemma not in assign.NON_COMPOUNDING_WORDS and \
+                not (len(stem) < len(lemma) and lemma[-1] in "ntd"):
+            f = regular.bound_stem_flags(registry, alternate_counts, stem, lemma,
+                                         attested_lower)
+            if f:
+                entries[lemma] = regular.without_alternating_families(
+                    registry, alternate_counts, lemma, entries[lemma], stem)
+        if not f:
+            f = alternate_assigner.alternate_flags(stem, hungarian.stem_harmonies(lemma))
+            if f:
+                f += bound_accusative(registry, stem, f, attested_lower)
         if not f:
             continue
-        f += bound_accusative(registry, stem, f, attested_lower)
         bound.add(stem)
         if stem in entries:
+            own_word_stems.add(stem)
             entries[stem] += "".join(x for x in f if x not in entries[stem])
-        elif stem in evidence or stem in protected:
+        elif stem in protected or stem_an.derives(stem):
+            # A stem that is a form of another lemma (szemet of szemét is
+            # szem + et) stays a word.
             entries[stem] = f
         else:
             entries[stem] = FORBIDDEN_FLAG + f
@@ -485,7 +605,10 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 (w in verb_entries and (w in verbs or regular.verb_shaped(w)) and
                  not _has_prefix_of_verb(w, verb_entries)):
             extra += flags.VERB_PREFIX_FLAG
-        if superlative[w] >= 1:
+        # A comparative listed as a lemma of its own (szebb, hosszabb)
+        # makes its superlative whether or not the web text shows it.
+        if superlative[w] >= 1 or (w.endswith("bb") and len(w) >= 4 and w == w.lower() and
+                                   not w.startswith("leg") and "case" in _families(registry, f)):
             extra += flags.SUPERLATIVE_FLAG
         if numeral[w] >= 1 and w not in verb_entries:
             extra += flags.NUMERAL_FLAG
@@ -535,31 +658,50 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
+    # -mentes (free of) ends compounds of any noun (cukormentes,
+    # tapadásmentesebb); ment is no noun that would give them.
+    if "mentes" in entries:
+        _add_flags(entries, "mentes", flags.COMPOUND_LAST_FLAG)
     # Nouns whose stem does not alternate take the regular variant of every
     # family that their attested forms left open: web text shows few forms
     # of most nouns, and their other forms follow from the shape.
     # Only the lemmas whose alternating stem the web text shows (bokrok,
     # vizet) keep to their attested forms.
-    alternating = {alternates[s] for s in bound}
+    # A stem that is a lemma of its own (var next to vár) leaves the doubt:
+    # such a lemma is filled as well.
+    alternating = {alternates[s] for s in bound - own_word_stems}
     n_filled = 0
     for w in sorted(set(support) | (noun_heads & set(entries))):
-        if w in verb_entries or w != w.lower() or len(w) < 4 or \
-                any(w[i:] in alternating for i in range(len(w) - 1)):
+        # Short everyday nouns (sör, bor, tó) and short listed words that
+        # the web text shows in many forms (új: újat) take the regular
+        # families too, and so do everyday nouns that are verbs as well
+        # (vár: várban, várat); a compound takes its last part's
+        # alternation (fájlnév: -nevet), but a word that merely ends in the
+        # letters of one (zsír, not sír) is no compound.
+        if (w in verb_entries and w not in everyday_nouns) or w != w.lower() or \
+                len(w) < (2 if w in everyday_nouns or w in protected and
+                          support.get(w, 0) >= MIN_SHORT_SUPPORT else 4) or \
+                w in alternating or \
+                any(w[i:] in alternating and w[:i] in entries for i in range(2, len(w) - 1)):
             continue
         if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
                 w in foreign_words:
             continue
         if not (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
-                w in noun_heads):
+                w in noun_heads or w in everyday_nouns):
             continue
         kind = everyday_kind(w)
         if kind is False:
-            extra = _fill_families(registry, entries, w, regular.noun_flags(registry, w))
+            h = _case_harmony(registry, entries.get(w, ""))
+            extra = _fill_families(registry, entries, w, regular.noun_flags(registry, w, h))
         else:
             extra = _fill_regular_families(registry, entries, w, kind)
         if extra:
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
+    superlatives = superlative_stems(registry, entries, evidence)
+    entries.update(superlatives)
+    log("superlative stems: %d" % len(superlatives))
 
     letters_without_paradigm(entries)
     # Attested forms and headwords that no entry derives.
@@ -601,7 +743,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                                {x.lower() for x in derived_forms} | evidence)
     # The bare stem of an -ik verb (tartoz) is no word.
     ik_stems = {w for w in rest if w + "ik" in verb_entries and w not in protected}
-    kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems]
+    kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems and
+            not _short_piece(w, protected)]
     # Joined words that Hungarian writes apart (személyszerint, vér
     # szerinti, más néven) are no words, however often the web has them.
     joined = {w for w in kept if w not in everyday_set and
@@ -658,6 +801,45 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
 # A verb stem with a few chance noun forms (lop, tölt) would let
 # misspellings pass (loporral as lop + orral).
 MIN_VERB_NOUN_FORMS = 15
+
+
+def superlative_stems(registry, entries, evidence):
+    """The superlatives of the adjectives whose comparative the web text
+    shows (tökéletesebb: legtökéletesebb, legtökéletesebben): the stem
+    with leg- carries the comparative flag and the forbidden flag, since the
+    superlative prefix without the comparative makes no word
+    (legtökéletes). Returns {stem: flags}."""
+    comparative = {registry.flag_of["comp-" + h] for h in (hungarian.BACK_HARMONY,
+                                                           hungarian.FRONT_HARMONY)}
+    out = {}
+    for w in sorted(entries):
+        f = entries[w]
+        if f.startswith(FORBIDDEN_FLAG) or w != w.lower() or w.startswith("leg"):
+            continue
+        stem = "leg" + w
+        if stem in entries or stem in evidence:
+            continue
+        for x in f:
+            if x in comparative and any(form in evidence
+                                        for form in registry.rules.suffix_forms(w, x)):
+                out[stem] = FORBIDDEN_FLAG + x
+                break
+    return out
+
+
+def _drops_vowel(stem, verbs):
+    """True when `stem` is a verb of `verbs` without its last vowel (érz- of
+    érez, őrz- of őriz): the -ik form serves the forms of that stem."""
+    return len(stem) >= 3 and any(stem[:-1] + v + stem[-1] in verbs for v in "eioöa")
+
+
+def _short_piece(w, protected):
+    """True for a lower-case web word of three letters or fewer that no
+    list knows and that has a vowel: mostly a piece of a longer word (szá,
+    vez, jav) or a slip (mij). Abbreviations without vowels (kb, tsz) and
+    interjections (ah, hmm, huh) stay."""
+    return len(w) <= 3 and w == w.lower() and w not in protected and \
+        any(ch in hungarian.VOWELS for ch in w) and "h" not in w and "-" not in w
 
 
 def _has_verb(stem, verb_entries):
@@ -995,15 +1177,25 @@ def lexicalise_compounds(entries, words):
     return done
 
 
-def regular_noun_flags(registry, word):
+def _case_harmony(registry, f):
+    """The harmony of the case endings among the flags `f`, or None."""
+    for x in f:
+        var = registry.variant_of.get(x)
+        if var is not None and var.family == "case":
+            return var.harmony
+    return None
+
+
+def regular_noun_flags(registry, word, harmony=None):
     """The flags of the regular noun paradigm of the word's shape: case
     endings, accusative (-t after a vowel, a sonorant or a sibilant, else
     with the linking vowel), plural and possessive with the linking vowel
     of the harmony (after a consonant both with and without j), and the -i
     adjective."""
     fl = registry.flag_of
-    # Loanwords with i as their only vowel are front (linkek, stringek).
-    h = hungarian.stem_harmonies(word)[-1]
+    # Loanwords with i as their only vowel are front (linkek, stringek),
+    # unless the case endings already chosen say otherwise (zsírja).
+    h = harmony or hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     link = {"B": "o", "F": "e", "R": "ö"}[h]
     out = [fl["case-" + h], fl["plural-" + link]]
@@ -1033,8 +1225,9 @@ def _fill_regular_families(registry, entries, word, adjective=False):
     """Adds the regular noun (or adjective: None decides by the ending)
     variant of every family that the word's flags lack; returns the flags
     added."""
-    f = regular_noun_flags(registry, word) if adjective is False else \
-        regular.nominal_flags(registry, word, adjective)
+    h = _case_harmony(registry, entries.get(word, ""))
+    f = regular_noun_flags(registry, word, h) if adjective is False else \
+        regular.nominal_flags(registry, word, adjective, h)
     return _fill_families(registry, entries, word, f)
 
 

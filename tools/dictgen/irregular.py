@@ -37,3 +37,42 @@ nincsenek-e
 """
 
 IRREGULAR_FORMS = frozenset(_FORMS.split())
+
+# Alternating stems that neither a dropped nor a shortened vowel makes: the
+# vowel drops and the consonants change places (teher: terhet, pehely:
+# pelyhek), or the vowel drops and the one before it shortens (lélek:
+# lelkek).
+ALTERNATING_STEMS = {
+    "teher": "terh", "pehely": "pelyh", "kehely": "kelyh", "lélek": "lelk",
+}
+
+# Short lemmas that the headword list lacks: lemmas of three letters or
+# fewer that no list knows are taken for pieces of longer words (szá, jav).
+# fia is the irregular possessive of fiú (not fiúja).
+SHORT_LEMMAS = frozenset("""
+had oly rég fia tiéd abc
+""".split())
+
+# The words whose last long vowel shortens before the vowel-initial endings
+# (víz: vizet, madár: madarat, út: utat); compounds ending in one of them
+# do the same (fájlnév: fájlnevet, vasút: vasutat). Most words keep the
+# long vowel (új: újat, kép: képet, tár: tárat), so the unaccented forms of
+# web text (ujat, kepet) make no stem of them.
+SHORTENING_LEMMAS = frozenset("""
+madár szamár nyár sár agár bogár kanál pohár sugár kosár mocsár darázs
+parázs fazék kerék derék fenék szekér tenyér kenyér gyökér levél kötél
+fedél szemét tehén egér veréb szél tél dél fél hét nyél tér ér bél dér ég
+kéz név víz híd ín nyíl tűz nyúl út kút rúd lúd úr ész mész szén nehéz
+kevés cserép
+""".split())
+# The short ones that end compounds as well (vasút, verőér, hajszálér).
+_SHORTENING_TAILS_OF_TWO = ("út", "úr", "ér")
+
+
+def shortens(lemma):
+    """True when the lemma's last long vowel shortens in its stem."""
+    if lemma in SHORTENING_LEMMAS:
+        return True
+    return any(lemma.endswith(x) and len(lemma) - len(x) >= 3 and
+               (len(x) >= 3 or x in _SHORTENING_TAILS_OF_TWO)
+               for x in SHORTENING_LEMMAS)

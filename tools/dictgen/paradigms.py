@@ -402,7 +402,10 @@ def past_rules(harmony, variant):
     tanítottam, tanított."""
     stem = "Ott" if variant == "ott" else "t"
     third = "Ott" if variant in ("ott", "ott3") else "t"
-    seqs = [[m(None, third)], [m(None, third + "-e")], [m(None, stem + "Ak-e")]]
+    # The question particle after the third persons (olvasott-e,
+    # tájékoztatta-e, elvitték-e).
+    seqs = [[m(None, third)], [m(None, third + "-e")], [m(None, stem + "Ak-e")],
+            [m(None, stem + "A-e")], [m(None, stem + "Ák-e")]]
     for p in _PAST_PERSONS_INDEF + _PAST_PERSONS_DEF:
         seqs.append([m(None, stem + p)])
     return _dedupe(_verb_rules(seqs, seqs, "any", harmony))

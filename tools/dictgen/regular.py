@@ -12,6 +12,7 @@ to the attested forms.
 
 import re
 
+import assign
 import hungarian
 
 # Endings that make a verb of their own: -zik, -kodik/-kedik/-ködik,
@@ -19,6 +20,9 @@ import hungarian
 # or -ál, which many nouns share (kórház, kanál).
 _IK_VERB = re.compile("([aáeéiíoóöőuúüű](z|sz|l|zs)ik|(k[oeö]|[óő])dik)$")
 _PLAIN_VERB = re.compile("([^aáeéiíoóöőuúüű]ít|[aáeéiíoóöőuúüű][^aáeéiíoóöőuúüű]?[oeö]z)$")
+# The allative -hoz/-hez/-höz (ablakához, adóhoz) ends nouns, not verbs: the
+# verbs in -hoz are hoz with a verbal prefix, which the prefix flag gives.
+_ALLATIVE = re.compile("h[oeö]z$")
 
 # Endings of adjectives made from other words: -os/-es/-ös/-as (not the
 # -ás/-és of nouns), -i, -ú/-ű, -talan/-telen, the international -ikus,
@@ -43,6 +47,8 @@ def verb_shaped(word, glossed=False):
         return False
     if word.endswith(("ódik", "ődik")):
         return True
+    if _ALLATIVE.search(word):
+        return False
     return bool(_IK_VERB.search(word) or _PLAIN_VERB.search(word))
 
 
@@ -54,13 +60,14 @@ def _link(harmony):
     return {"B": "o", "F": "e", "R": "ö"}[harmony]
 
 
-def noun_flags(registry, word):
+def noun_flags(registry, word, harmony=None):
     """Case endings, accusative (-t after a vowel, a sonorant or a
     sibilant, else with the linking vowel), plural and possessive with the
     linking vowel of the harmony (after a consonant both with and without
-    j), the -i adjective and the -s adjective."""
+    j), the -i adjective and the -s adjective. `harmony` None: the last
+    one the stem may take."""
     fl = registry.flag_of
-    h = hungarian.stem_harmonies(word)[-1]
+    h = harmony or hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     link = _link(h)
     out = [fl["case-" + h], fl["plural-" + link], fl["adj-i-" + ("B" if back else "F")]]
@@ -78,13 +85,13 @@ def noun_flags(registry, word):
     return "".join(out)
 
 
-def adjective_flags(registry, word):
+def adjective_flags(registry, word, harmony=None):
     """Case endings; after a consonant the plural and accusative with the
     low linking vowel (pirosak, pirosat), the -n adverb, the comparative
     and the noun in -ság/-ség; after a vowel -k and -ak/-ek (puhák,
     iskolaiak), -t, the -n adverb and the comparative (puhábban)."""
     fl = registry.flag_of
-    h = hungarian.stem_harmonies(word)[-1]
+    h = harmony or hungarian.stem_harmonies(word)[-1]
     back = h == hungarian.BACK_HARMONY
     hb = "B" if back else "F"
     out = [fl["case-" + h], fl["ness-" + hb]]
@@ -102,9 +109,207 @@ def adjective_flags(registry, word):
     return "".join(out)
 
 
-def nominal_flags(registry, word, adjective=None):
+def nominal_flags(registry, word, adjective=None, harmony=None):
     """The regular flags of a noun or adjective; `adjective` None: by the
     word's ending."""
     if adjective is None:
         adjective = adjective_shaped(word)
-    return adjective_flags(registry, word) if adjective else noun_flags(registry, word)
+    return adjective_flags(registry, word, harmony) if adjective else \
+        noun_flags(registry, word, harmony)
+
+
+# --- alternating stems -------------------------------------------------------
+
+# The families whose endings start with a vowel: they attach to the
+# alternating stem (bokr-ot, bokr-ok, bokr-a), the others to the lemma
+# (bokor-ban).
+ALTERNATING_FAMILIES = ("acc", "plural", "poss")
+# The adjectives that the alternating stem takes when the web text shows
+# them (bokros, lelkes, forgalmi).
+_ALTERNATING_ADJECTIVES = ("adjs", "adj")
+
+
+# The harmony of each linking vowel: o and a after back vowels, e after
+# front ones, ö after rounded front ones, which take e as well (tüzek).
+_LINKING_HARMONY = {"o": "B", "a": "B", "e": "F", "ö": "R"}
+
+
+def _linking_vowel(name):
+    """The linking vowel of a variant name (plural-a, acc-o, poss-ej), or
+    None for acc-t."""
+    v = name.split("-")[1][0]
+    return v if v in "oaeö" else None
+
+
+def _best_variant(registry, counts, stem, family, harmonies, with_j=None):
+    best = None
+    for var in registry.family(family):
+        if var.harmony is not None and var.harmony not in harmonies:
+            continue
+        if with_j is not None and var.name.endswith("j") != with_j:
+            continue
+        flag = registry.flag_of[var.name]
+        n = counts.get((stem, flag), 0)
+        if n and (best is None or n > best[0]):
+            best = (n, var)
+    return best
+
+
+def bound_stem_support(registry, counts, word, harmonies):
+    """The attested forms that the best variant of each vowel-initial
+    family derives from `word`."""
+    total = 0
+    for fam in ALTERNATING_FAMILIES:
+        b = _best_variant(registry, counts, word, fam, harmonies)
+        if b:
+            total += b[0]
+    return total
+
+
+def bound_stem_flags(registry, counts, stem, lemma, attested=frozenset()):
+    """The flags of an alternating stem (bokr- of bokor, viz- of víz, terh-
+    of teher): the -s and -i adjectives that the web text shows, and the
+    accusative, plural and possessive with one linking vowel, the one that
+    the web words `attested` show most often in these (bokrot, bokrok,
+    bokrom; forgalmat, forgalmak), else that of the best supported variant,
+    else the regular one of the stem's harmony. No j in the possessive
+    (bokra, vize, lova). Returns '' when the web text does not show the
+    stem as that of the lemma: fewer than two of its forms, or no more than
+    the lemma's own vowel-initial forms (bér: berek is a word of its own);
+    a lemma whose own vowel-initial forms the web text lacks needs one form
+    of the stem (eper: epret), a stem of three letters or fewer three (tüz-,
+    lov-). For lemmas of the headword list: a web word may be an inflected
+    form itself. `attested` is the raw web text, since the evidence drops a
+    form such as forgalmat as an unaccented copy of forgalmát."""
+    harmonies = hungarian.stem_harmonies(lemma)
+    own = bound_stem_support(registry, counts, stem, harmonies)
+    lemma_own = bound_stem_support(registry, counts, lemma, harmonies)
+    if not (own >= 2 and own > lemma_own) and not (own and not lemma_own) or \
+            len(stem) <= 3 and own < 3:
+        return ""
+    chosen = {}
+    for fam in ALTERNATING_FAMILIES + _ALTERNATING_ADJECTIVES:
+        b = _best_variant(registry, counts, stem, fam, harmonies,
+                          with_j=False if fam == "poss" else None)
+        if b:
+            chosen[fam] = b[1]
+    vowels = [v for v in "oaeö" if _LINKING_HARMONY[v] in harmonies or
+              v == "e" and hungarian.ROUNDED_HARMONY in harmonies]
+    shown = {v: sum(stem + v + end in attested for end in ("t", "k", "m", "d"))
+             for v in vowels}
+    vowel = max(vowels, key=lambda v: shown[v]) if any(shown.values()) else None
+    for fam in ALTERNATING_FAMILIES:
+        if vowel is None and fam in chosen and _linking_vowel(chosen[fam].name):
+            vowel = _linking_vowel(chosen[fam].name)
+    if vowel is None:
+        vowel = _link(harmonies[-1])
+    for fam, name in (("plural", "plural-" + vowel), ("acc", "acc-" + vowel),
+                      ("poss", "poss-" + vowel)):
+        chosen[fam] = registry.variant_of[registry.flag_of[name]]
+    return "".join(registry.flag_of[chosen[fam].name]
+                   for fam in ALTERNATING_FAMILIES + _ALTERNATING_ADJECTIVES
+                   if fam in chosen)
+
+
+def without_alternating_families(registry, counts, lemma, f, stem):
+    """The lemma's flags `f` without the vowel-initial variants that its
+    alternating stem shows to be wrong (vízet, vízek next to vizet, vizek):
+    a variant stays only when the web text shows it at least as often as
+    the stem's variant of the same family."""
+    harmonies = hungarian.stem_harmonies(lemma)
+    out = []
+    for x in f:
+        var = registry.variant_of.get(x)
+        if var is None or var.family not in ALTERNATING_FAMILIES or \
+                (var.family == "acc" and var.name == "acc-t" and
+                 hungarian.ends_in_vowel(lemma)):
+            out.append(x)
+            continue
+        b = _best_variant(registry, counts, stem, var.family, harmonies)
+        if counts.get((lemma, x), 0) >= max(b[0] if b else 0, 2):
+            out.append(x)
+    return "".join(out)
+
+
+# --- the regular variant first ------------------------------------------------
+
+def regular_verb_flags(registry, verb):
+    """The regular variant of every verb family for the stem's shape and
+    each harmony it may take (mond: mondanak, mondani; kér: kérnek)."""
+    stem = verb[:-2] if verb.endswith("ik") and len(verb) > 3 else verb
+    out = []
+    for h in hungarian.verb_harmonies(stem):
+        for fam in ("present", "past", "cond", "imp"):
+            x = registry.flag_of[assign.default_verb_variant(stem, fam, h)]
+            if x not in out:
+                out.append(x)
+    return "".join(out)
+
+
+def known_lemma_forms(registry, lemmas):
+    """{word: flags} that spell out the regular paradigm of each lemma of
+    `lemmas` ({lemma: is_verb}); nouns take the flags of both the noun and
+    the adjective of their shape. Forms that these derive are regular
+    forms of a known word (bort of bor, mondanak of mond), whatever other
+    word differs from them by accents only (bőrt, mondának)."""
+    out = {}
+    for w, is_verb in lemmas.items():
+        if is_verb:
+            out[w] = regular_verb_flags(registry, w)
+        else:
+            f = noun_flags(registry, w) + adjective_flags(registry, w)
+            out[w] = "".join(sorted(set(f), key=f.index))
+    return out
+
+
+def known_dropped_stems(registry, lemmas):
+    """{stem: flags} for the stems that drop the last vowel of the nouns
+    `lemmas` (terem: term-, bokor: bokr-), with the accusative, plural and
+    possessive of one linking vowel of the lemma's harmony: their forms
+    (termeket, bokrot) are regular, whatever twin with more accents the web
+    text has (terméket)."""
+    out = {}
+    for w in sorted(lemmas):
+        for stem in assign.alternate_stems(w):
+            if len(stem) != len(w) - 1 or stem[-1] != w[-1]:
+                continue
+            link = _link(hungarian.stem_harmonies(w)[-1])
+            out.setdefault(stem, "".join(registry.flag_of[n % link]
+                                         for n in ("acc-%s", "plural-%s", "poss-%s")))
+    return out
+
+
+def _variant_forms(registry, stem, name):
+    return set(registry.rules.suffix_forms(stem, registry.flag_of[name]))
+
+
+def regular_linking(registry, verb, f, evidence):
+    """The verb flags `f` with the present and conditional of the linking
+    vowel that two consonants and -ít call for (mondanak, mondani,
+    tanítanak) in place of the variant without it, unless the web words
+    `evidence` refuse it: they show two or more forms that only the other
+    variant makes and none that only the one with the vowel makes. After
+    one consonant or a doubled one the evidence decides alone (kérnek but
+    védenek; állnak but hallanak)."""
+    stem = verb[:-2] if verb.endswith("ik") and len(verb) > 3 else verb
+    if hungarian.final_consonant(stem)[1]:
+        return f
+    out = []
+    for x in f:
+        var = registry.variant_of.get(x)
+        if var is None or var.family not in ("present", "cond"):
+            out.append(x)
+            continue
+        regular_name = assign.default_verb_variant(stem, var.family, var.harmony)
+        if regular_name == var.name or not regular_name.endswith("1"):
+            out.append(x)
+            continue
+        chosen = _variant_forms(registry, verb, var.name)
+        regular_forms = _variant_forms(registry, verb, regular_name)
+        only_chosen = len((chosen - regular_forms) & evidence)
+        only_regular = len((regular_forms - chosen) & evidence)
+        if only_chosen >= 2 and only_regular == 0:
+            out.append(x)
+        else:
+            out.append(registry.flag_of[regular_name])
+    return "".join(sorted(set(out), key=out.index))

@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import flags  # noqa: E402
+import irregular  # noqa: E402
 import regular  # noqa: E402
 from assign import default_verb_variant  # noqa: E402
 
@@ -80,6 +81,73 @@ class ParadigmOfShapeTest(unittest.TestCase):
         # hagyott).
         self.assertEqual("past-B-t", default_verb_variant("vár", "past", "B"))
         self.assertEqual("past-B-ott3", default_verb_variant("hagy", "past", "B"))
+
+
+def verb_forms(verb, f):
+    return REGISTRY.rules.expand(verb, f)
+
+
+class RegularFirstTest(unittest.TestCase):
+    def test_known_lemmas_spell_out_their_regular_forms(self):
+        table = regular.known_lemma_forms(REGISTRY, {"bor": False, "lábas": False,
+                                                     "mond": True, "kér": True})
+        got = {w: verb_forms(w, f) for w, f in table.items()}
+        self.assertTrue({"bort", "borok", "bora"} <= got["bor"])
+        # A noun of adjective shape gets the noun's forms as well.
+        self.assertTrue({"lábast", "lábasok", "lábasat"} <= got["lábas"])
+        self.assertTrue({"mondanak", "mondani", "mondotok"} <= got["mond"])
+        self.assertNotIn("mondnak", got["mond"])
+        self.assertTrue({"kérnek", "kérni"} <= got["kér"])
+        self.assertNotIn("kérenek", got["kér"])
+
+    def test_regular_linking_vowel_unless_refused(self):
+        fl = REGISTRY.flag_of
+        plain = fl["present-B0"] + fl["cond-B0"] + fl["imp-B"]
+        linked = fl["present-B1"] + fl["cond-B1"] + fl["imp-B"]
+        # No evidence either way, or forms of both: the regular variant.
+        for evidence in (set(), {"mondanak", "mondnak", "mondsz"}):
+            with self.subTest(evidence=evidence):
+                self.assertEqual(linked, regular.regular_linking(REGISTRY, "mond", plain,
+                                                                 evidence))
+        # Only the other variant's own forms, twice in a family: kept there.
+        self.assertEqual(plain, regular.regular_linking(
+            REGISTRY, "mond", plain, {"mondnak", "mondsz", "mondni", "mondna"}))
+        self.assertEqual(fl["present-B0"] + fl["cond-B1"] + fl["imp-B"],
+                         regular.regular_linking(REGISTRY, "mond", plain,
+                                                 {"mondnak", "mondsz"}))
+        # After one consonant or a doubled one the evidence's choice stays
+        # (védenek, hallanak).
+        self.assertEqual(fl["present-F1"], regular.regular_linking(
+            REGISTRY, "véd", fl["present-F1"], set()))
+        self.assertEqual(fl["present-B1"], regular.regular_linking(
+            REGISTRY, "hall", fl["present-B1"], set()))
+        self.assertEqual(fl["cond-B0"], regular.regular_linking(
+            REGISTRY, "ellenáll", fl["cond-B0"], set()))
+
+    def test_harmony_of_the_chosen_case_endings(self):
+        # zsír may take either harmony; the case endings chosen decide.
+        got = forms_with_harmony("zsír", "B")
+        self.assertTrue({"zsírja", "zsírok"} <= got)
+        self.assertNotIn("zsírje", got)
+
+    def test_stems_that_drop_the_last_vowel(self):
+        table = regular.known_dropped_stems(REGISTRY, {"terem", "bokor", "kép", "tó"})
+        self.assertEqual({"term", "bokr"}, set(table))
+        self.assertTrue({"termeket", "termekben", "termet"} <=
+                        REGISTRY.rules.expand("term", table["term"]))
+        self.assertTrue({"bokrot", "bokrok", "bokra"} <=
+                        REGISTRY.rules.expand("bokr", table["bokr"]))
+
+    def test_only_listed_words_shorten_their_long_vowel(self):
+        for w in ("víz", "madár", "kéz", "fájlnév", "vasút", "verőér"):
+            self.assertTrue(irregular.shortens(w), w)
+        # új: újat, kép: képet; kér ends in ér with too short a head.
+        for w in ("új", "kép", "tár", "kér", "cél", "széles"):
+            self.assertFalse(irregular.shortens(w), w)
+
+
+def forms_with_harmony(lemma, harmony):
+    return REGISTRY.rules.expand(lemma, regular.nominal_flags(REGISTRY, lemma, False, harmony))
 
 
 if __name__ == "__main__":
