@@ -371,8 +371,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # A found verb of three letters or fewer (bev, kiv, ten, vin: pieces of
     # bevesz, kivett, tenni, vinni) is a verb only when a headword verb is
     # it with a verbal prefix (fér: elfér, old: megold).
-    found_verbs = {v for v in found_verbs if len(v) > 3 or any(
-        pre + v in verbs for pre in paradigms.VERB_PREFIXES)}
+    found_verbs = {v for v in found_verbs if len(v) > 3 or
+                   v in irregular.INFINITIVE_STEMS or any(
+                       pre + v in verbs for pre in paradigms.VERB_PREFIXES)}
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
@@ -590,9 +591,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     prefixed, superlative, numeral = prefix_support(an, evidence)
     inflections = compounds.Inflections(registry, entries, FORBIDDEN_FLAG)
     def nominal(x):
-        # Bound stems count: jólelkű is made of lelk-.
+        # Bound stems count: jólelkű is made of lelk-. A word cut at a line
+        # end does not: lépés is no -s adjective of lépé.
         f = entries.get(x)
-        return f is not None and compounds.nominal(_families(registry, f))
+        return f is not None and compounds.nominal(_families(registry, f)) and \
+            not compounds.cut_off(x, headwords.__contains__)
     for w in sorted(entries):
         f = entries[w]
         extra = ""

@@ -131,7 +131,7 @@ nemzetközi hazai külföldi belföldi ásványi mikrohullámú közösségi
 
 # Verbs: the regular conjugation of their shape, with the verbal prefixes.
 VERBS = """
-pirít párol szeletel kockáz reszel hámoz darál dinsztel fűszerez sóz
+tér pirít párol szeletel kockáz reszel hámoz darál dinsztel fűszerez sóz
 borsoz ízesít kever habar dagaszt nyújt tálal díszít süt főz forral
 rotyog fő besűrűsödik sűrít hűt fagyaszt olvaszt melegít suttog csörren
 csörög robog szalad rohan fut ugrik úszik evez tekézik focizik edz

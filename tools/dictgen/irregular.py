@@ -53,6 +53,13 @@ SHORT_LEMMAS = frozenset("""
 had oly rég fia tiéd abc
 """.split())
 
+# The infinitive stems of the irregular verbs (tenni, venni, vinni, hinni,
+# menni, enni, inni: tennem, vinnéd, innunk): verbs of three letters or
+# fewer, but no pieces of longer words.
+INFINITIVE_STEMS = frozenset("""
+ten ven vin hin men en in
+""".split())
+
 # The words whose last long vowel shortens before the vowel-initial endings
 # (víz: vizet, madár: madarat, út: utat); compounds ending in one of them
 # do the same (fájlnév: fájlnevet, vasút: vasutat). Most words keep the
