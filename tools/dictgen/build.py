@@ -634,7 +634,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             # everyday vocabulary knows it as a noun (leves, kesztyű).
             # A word cut at a line end (napo, kérdé) only ends compounds:
             # its forms are often those of the whole word (napot).
-            last_only = inflected is not None or compounds.cut_off(w, headwords.__contains__) or (
+            last_only = inflected is not None or (
+                compounds.cut_off(w, headwords.__contains__) and
+                not _has_own_case_forms(w, evidence)) or (
                 compounds.adjective_shaped(w) and w not in everyday_nouns)
             extra += compounds.place(w, compounds.is_adjective(
                 _families(registry, f), w, everyday_adjectives), last_only)
@@ -828,6 +830,13 @@ def superlative_stems(registry, entries, evidence):
                 out[stem] = FORBIDDEN_FLAG + x
                 break
     return out
+
+
+def _has_own_case_forms(word, evidence):
+    """True when the web text shows `word` with case endings of its own
+    (fotóban, fotóval): then it is a word, though a headword adds a letter
+    to it (fotós), and no piece of a word cut at a line end (kérdé)."""
+    return any(word + e in evidence for e in ("ban", "ben", "val", "vel", "ról", "ről"))
 
 
 def _drops_vowel(stem, verbs):
