@@ -11,7 +11,7 @@
 - Pairs of nationalities and languages (horvát-szlovén, magyar-angol), the
   same way.
 - Hyphenated nouns of the table as the first part of a longer hyphenated
-  compound (e-mail-címen, szén-dioxid-kibocsátás).
+  compound (e-mail-címen, szén-dioxid-kibocsátás), with the hyphen only.
 - A hand-written list of pair compounds (ár-érték, oda-vissza) and of
   abbreviations that start hyphenated compounds (UVB-sugarak).
 
@@ -62,7 +62,8 @@ NATIONS = [
     "bosnyák", "macedón", "montenegrói", "japán", "kínai", "koreai",
     "indiai", "arab", "héber", "izraeli", "amerikai", "kanadai", "mexikói",
     "brazil", "argentin", "ausztrál", "egyiptomi", "iráni", "perzsa",
-    "vietnami", "latin", "európai", "ázsiai", "afrikai", "angolszász",
+    "vietnami", "palesztin", "szír", "iraki", "libanoni", "marokkói",
+    "algériai", "etióp", "kubai", "chilei", "perui", "kolumbiai", "latin", "európai", "ázsiai", "afrikai", "angolszász",
     "porosz", "bajor", "szász", "sváb", "zsidó", "cigány", "székely",
     "erdélyi", "baszk", "katalán", "flamand", "vallon", "breton", "kelta",
     "germán", "szláv", "finnugor", "magyarországi", "szlavón", "dalmát",
@@ -178,7 +179,9 @@ def add_hyphenated(registry, entries):
                 not w.endswith("-") and flags.COMPOUND_FLAG not in fl and \
                 first not in fl and _FORBIDDEN not in fl and \
                 not _has_verb_flags(registry, fl):
-            entries[w] = fl + first
+            # The part keeps its hyphen, as a name before a hyphen does
+            # (Kossuth-): e-mail-cím is right, e-mailcím a slip.
+            entries[w + "-"] = entries.get(w + "-", "") + first
     for pair in PAIRS:
         head, _, last = pair.rpartition("-")
         if pair not in entries and head in entries and last in entries and \

@@ -68,10 +68,12 @@ class FirstPartTest(unittest.TestCase):
         _, entries = build({"e-mail": registry.flag_of["case-B"], "szén-dioxid": "",
                             "adják-veszik": verb, "rossz-szó": "!"})
         first = flags.COMPOUND_FIRST_FLAG
-        self.assertIn(first, entries["e-mail"])
-        self.assertIn(first, entries["szén-dioxid"])
-        self.assertNotIn(first, entries["adják-veszik"])
-        self.assertNotIn(first, entries["rossz-szó"])
+        self.assertEqual(entries.get("e-mail-"), first)
+        self.assertEqual(entries.get("szén-dioxid-"), first)
+        # Only with the hyphen: e-mailcím is a slip for e-mail-cím.
+        self.assertNotIn(first, entries["e-mail"])
+        self.assertNotIn("adják-veszik-", entries)
+        self.assertNotIn("rossz-szó-", entries)
 
     def test_pairs_take_the_endings_of_their_last_part(self):
         _, entries = build({"ár": "", "érték": "AB", "oda": "", "vissza": ""})
