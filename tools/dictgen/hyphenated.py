@@ -1,8 +1,9 @@
 """Words written with a hyphen that no other step of the build makes.
 
 - The question particle -e after every finite verb form (voltunk-e,
-  ébredünk-e, megőrültünk-e): the verb blocks get a copy of each finite
-  ending with -e behind it.
+  ébredünk-e, megőrültünk-e) and after the case forms of nouns
+  (Budapesten-e, házban-e): the blocks get a copy of each ending with -e
+  behind it.
 - Ranges of numbers (két-négy, hét-kilenc, negyedik-ötödik, egy-két): a
   numeral before a hyphen is a prefix that only numerals of its own kind
   take, so a hyphen after a numeral lets no other word through.
@@ -140,16 +141,24 @@ def _finite(family, append):
     return not (_INFINITIVE.match(append) or append.endswith(("hatni", "hetni")))
 
 
+# Noun families whose forms also take the particle (házban-e, könyvet-e,
+# gyerekek-e).
+_NOUN_FAMILIES = ("case", "acc", "plural")
+
+
 def add_question_particle(registry):
-    """Gives every finite ending of the verb blocks a twin with -e."""
+    """Gives every finite ending of the verb blocks, and every ending of the
+    case, accusative and plural blocks, a twin with -e."""
     for var in registry.variants:
-        if var.family not in flags.VERB_FAMILIES:
+        verb = var.family in flags.VERB_FAMILIES
+        if not verb and var.family not in _NOUN_FAMILIES:
             continue
         rules = registry.rules.suffixes[registry.flag_of[var.name]]
         have = {(r.strip, r.append, r.condition) for r in rules}
         for r in list(rules):
             twin = (r.strip, r.append + "-e", r.condition)
-            if _finite(var.family, r.append) and twin not in have:
+            ok = _finite(var.family, r.append) if verb else "-" not in r.append
+            if ok and r.append and twin not in have:
                 have.add(twin)
                 rules.append(r._replace(append=twin[1]))
 

@@ -33,6 +33,9 @@ class QuestionParticleTest(unittest.TestCase):
         ("olvas", ("present-B0", "past-B-t"),
          {"olvasod-e", "olvastuk-e", "olvastátok-e"},
          {"olvasva-e", "olvasható-e", "olvashatatlan-e"}),
+        ("ház", ("case-B", "acc-a", "plural-a"),
+         {"házban-e", "házat-e", "házak-e", "házakban-e"},
+         {"ház-e-e", "házban-e-e"}),
     ]
 
     def test_finite_forms_only(self):
