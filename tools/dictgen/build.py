@@ -25,6 +25,7 @@ import everyday_vocabulary as everyday  # noqa: E402
 import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
 import hungarian  # noqa: E402
+import hyphenated  # noqa: E402
 import irregular  # noqa: E402
 import names  # noqa: E402
 import paradigms  # noqa: E402
@@ -1464,6 +1465,7 @@ def main(argv):
 
     entries, registry = build_entries(attested, headwords, corpus_words,
                                       trusted_words=trusted)
+    hyphenated.add_hyphenated(registry, entries)
     aff = aff_settings.header_lines(letters)
     aff.insert(aff.index("") , "FORBIDDENWORD " + FORBIDDEN_FLAG)
     aff += registry.rules.lines()

@@ -1,0 +1,203 @@
+"""Words written with a hyphen that no other step of the build makes.
+
+- The question particle -e after every finite verb form (voltunk-e,
+  ébredünk-e, megőrültünk-e) and after the case forms of nouns
+  (Budapesten-e, házban-e): the blocks get a copy of each ending with -e
+  behind it.
+- Ranges of numbers (két-négy, hét-kilenc, negyedik-ötödik, egy-két): a
+  numeral before a hyphen is a prefix that only numerals of its own kind
+  take, so a hyphen after a numeral lets no other word through.
+- The same particle after the forms of the irregular verbs (van, jön,
+  megy, eszik, iszik, tesz, vesz, visz, hisz, alszik), from a list.
+- Pairs of nationalities and languages (horvát-szlovén, magyar-angol), the
+  same way.
+- Hyphenated nouns of the table as the first part of a longer hyphenated
+  compound (e-mail-címen, szén-dioxid-kibocsátás), with the hyphen only.
+- A hand-written list of pair compounds (ár-érték, oda-vissza) and of
+  abbreviations that start hyphenated compounds (UVB-sugarak).
+
+Everything is keyed on words that the table already holds: a numeral or a
+nationality missing from it gets no hyphenated forms.
+"""
+
+import re
+
+import flags
+
+# Flags of the three prefix blocks. They lie outside the pool of paradigm
+# flags, so that new paradigm variants cannot take them; the checker reads
+# any byte but blank and slash as a flag.
+CARDINAL_FLAG = "\u00a7"  # section sign
+ORDINAL_FLAG = "\u00b0"   # degree sign
+NATION_FLAG = "\u00a4"    # currency sign
+# The flag of forbidden words (build.FORBIDDEN_FLAG): they lend no flags.
+_FORBIDDEN = "!"
+
+CARDINALS = [
+    "egy", "két", "kettő", "három", "négy", "öt", "hat", "hét", "nyolc",
+    "kilenc", "tíz", "tizenegy", "tizenkét", "tizenkettő", "tizenhárom",
+    "tizennégy", "tizenöt", "tizenhat", "tizenhét", "tizennyolc",
+    "tizenkilenc", "húsz", "huszonöt", "harminc", "negyven", "ötven",
+    "hatvan", "hetven", "nyolcvan", "kilencven", "száz", "kétszáz",
+    "háromszáz", "négyszáz", "ötszáz", "hatszáz", "hétszáz", "nyolcszáz",
+    "kilencszáz", "ezer", "kétezer", "háromezer", "négyezer", "ötezer",
+    "tízezer", "húszezer", "százezer", "millió", "milliárd",
+]
+
+ORDINALS = [
+    "első", "második", "harmadik", "negyedik", "ötödik", "hatodik",
+    "hetedik", "nyolcadik", "kilencedik", "tizedik", "tizenegyedik",
+    "tizenkettedik", "tizenharmadik", "tizennegyedik", "tizenötödik",
+    "huszadik", "harmincadik", "negyvenedik", "ötvenedik", "hatvanadik",
+    "hetvenedik", "nyolcvanadik", "kilencvenedik", "századik", "ezredik",
+]
+
+# Nationalities and languages, which pair with a hyphen as adjectives
+# (osztrák-magyar, angol-német szótár).
+NATIONS = [
+    "magyar", "angol", "német", "francia", "olasz", "spanyol", "portugál",
+    "orosz", "lengyel", "cseh", "szlovák", "szlovén", "horvát", "szerb",
+    "román", "bolgár", "görög", "török", "osztrák", "svájci", "holland",
+    "belga", "dán", "svéd", "norvég", "finn", "észt", "lett", "litván",
+    "ukrán", "fehérorosz", "ír", "skót", "walesi", "izlandi", "albán",
+    "bosnyák", "macedón", "montenegrói", "japán", "kínai", "koreai",
+    "indiai", "arab", "héber", "izraeli", "amerikai", "kanadai", "mexikói",
+    "brazil", "argentin", "ausztrál", "egyiptomi", "iráni", "perzsa",
+    "vietnami", "palesztin", "szír", "iraki", "libanoni", "marokkói",
+    "algériai", "etióp", "kubai", "chilei", "perui", "kolumbiai", "latin", "európai", "ázsiai", "afrikai", "angolszász",
+    "porosz", "bajor", "szász", "sváb", "zsidó", "cigány", "székely",
+    "erdélyi", "baszk", "katalán", "flamand", "vallon", "breton", "kelta",
+    "germán", "szláv", "finnugor", "magyarországi", "szlavón", "dalmát",
+    "tatár", "mongol", "kazah", "üzbég", "grúz", "örmény", "azeri",
+    "török", "kurd", "afgán", "pakisztáni", "thai", "indonéz", "fülöp-szigeteki",
+]
+
+# Pair compounds whose parts are joined by a hyphen: the last part gives the
+# endings (ár-értékét, testi-lelki).
+PAIRS = [
+    "ár-érték", "oda-vissza", "ide-oda", "fel-alá", "föl-alá", "fel-le",
+    "föl-le", "le-fel", "le-föl", "ki-be", "össze-vissza", "hébe-hóba",
+    "jobbra-balra", "előre-hátra", "testi-lelki", "szellemi-lelki",
+    "anyagi-erkölcsi", "lelki-szellemi", "kisebb-nagyobb", "nagyobb-kisebb",
+    "több-kevesebb", "rövidebb-hosszabb", "egy-egy", "más-más", "ki-ki",
+    "néha-néha", "olykor-olykor", "szegről-végről", "apraja-nagyja",
+    "kül-belföldi", "ország-világ", "szülő-gyermek", "tanár-diák",
+    "orvos-beteg", "kérdés-felelet", "kérdés-válasz", "pro-kontra",
+]
+
+# Abbreviations that start hyphenated compounds (UVB-sugarak, UVA-szűrő).
+ABBREVIATIONS = ["UVA", "UVB", "UVC"]
+
+# Forms of the irregular verbs, which the verb blocks do not make; each
+# takes the question particle as a word of its own (voltunk-e, jöttök-e).
+IRREGULAR_FORMS = """
+vagyok vagy van vagyunk vagytok vannak voltam voltál volt voltunk voltatok
+voltak lennék lennél lenne lennénk lennétek lennének legyek legyél légy legyen
+legyünk legyetek legyenek leszek leszel lesz leszünk lesztek lesznek lettem
+lettél lett lettünk lettetek lettek
+jövök jössz jön jövünk jöttök jönnek jöttem jöttél jött jöttünk jöttetek jöttek
+jönnék jönnél jönne jönnénk jönnétek jönnének jöjjek jöjj jöjjön jöjjünk
+jöjjetek jöjjenek
+megyek mész megy megyünk mentek mennek mentem mentél ment mentünk mentetek
+mennék mennél menne mennénk mennétek mennének menjek menj menjen menjünk
+menjetek menjenek
+eszem eszel eszik eszünk esztek esznek ettem ettél evett ettünk ettetek ettek
+ennék ennél enne ennénk ennétek ennének egyek egyél egyen együnk egyetek egyenek
+eszed eszi esszük eszitek ették ette etted ettük ettétek
+iszom iszol iszik iszunk isztok isznak ittam ittál ivott ittunk ittatok ittak
+innék innál inna innánk innátok innának igyak igyál igyon igyunk igyatok igyanak
+iszod issza isszuk isszátok isszák itta ittad ittuk ittátok itták
+teszek teszel tesz teszünk tesztek tesznek tettem tettél tett tettünk tettetek
+tettek tennék tennél tenne tennénk tennétek tennének tegyek tegyél tegyen
+tegyünk tegyetek tegyenek teszem teszed teszi tesszük teszitek teszik tette
+tetted tettük tettétek tették tenném tennéd tenné
+veszek veszel vesz veszünk vesztek vesznek vettem vettél vett vettünk vettetek
+vettek vennék vennél venne vennénk vennétek vennének vegyek vegyél vegyen
+vegyünk vegyetek vegyenek veszem veszed veszi vesszük veszitek veszik vette
+vetted vettük vettétek vették venném vennéd venné
+viszek viszel visz viszünk visztek visznek vittem vittél vitt vittünk vittetek
+vittek vinnék vinnél vinne vinnénk vinnétek vinnének vigyek vigyél vigyen
+vigyünk vigyetek vigyenek viszem viszed viszi visszük viszitek viszik vitte
+vitted vittük vittétek vitték
+hiszek hiszel hisz hiszünk hisztek hisznek hittem hittél hitt hittünk hittetek
+hittek hinnék hinnél hinne hinnénk hinnétek hinnének higgyek higgyél higgyen
+higgyünk higgyetek higgyenek hiszem hiszed hiszi hisszük hiszitek hiszik hitte
+hitted hittük hittétek hitték
+alszom alszol alszik alszunk alszotok alszanak aludtam aludtál aludt aludtunk
+aludtatok aludtak aludnék aludnál aludna aludnánk aludnátok aludnának aludjak
+aludj aludjon aludjunk aludjatok aludjanak
+""".split()
+
+_PARTICIPLE = re.compile(
+    "(ó|ő|ók|ők|ót|őt|óak|őek|óvá|ővé|va|ve|ván|vén)$|hatatlan|hetetlen")
+# The infinitive and its personal forms, in the conditional blocks (várni,
+# várnunk, kérnetek); the conditional itself has a long vowel (várnánk).
+_INFINITIVE = re.compile("^[ae]?(hat|het)?n(i|[oöe]m|[oöe]d|i[ae]|i[uü]k|[uü]nk|[oöe]t[oöe]k)$")
+
+
+def _finite(family, append):
+    if "-" in append or _PARTICIPLE.search(append):
+        return False
+    return not (_INFINITIVE.match(append) or append.endswith(("hatni", "hetni")))
+
+
+# Noun families whose forms also take the particle (házban-e, könyvet-e,
+# gyerekek-e).
+_NOUN_FAMILIES = ("case", "acc", "plural")
+
+
+def add_question_particle(registry):
+    """Gives every finite ending of the verb blocks, and every ending of the
+    case, accusative and plural blocks, a twin with -e."""
+    for var in registry.variants:
+        verb = var.family in flags.VERB_FAMILIES
+        if not verb and var.family not in _NOUN_FAMILIES:
+            continue
+        rules = registry.rules.suffixes[registry.flag_of[var.name]]
+        have = {(r.strip, r.append, r.condition) for r in rules}
+        for r in list(rules):
+            twin = (r.strip, r.append + "-e", r.condition)
+            ok = _finite(var.family, r.append) if verb else "-" not in r.append
+            if ok and r.append and twin not in have:
+                have.add(twin)
+                rules.append(r._replace(append=twin[1]))
+
+
+def _range_block(registry, flag, words, entries):
+    present = [w for w in dict.fromkeys(words) if w in entries]
+    registry.rules.add_block("PFX", flag, True, [("", w + "-", ".") for w in present])
+    for w in present:
+        entries[w] = entries[w] + flag
+
+
+def _has_verb_flags(registry, fl):
+    return any(registry.variant_of.get(f) is not None and
+               registry.variant_of[f].family in flags.VERB_FAMILIES for f in fl)
+
+
+def add_hyphenated(registry, entries):
+    """Adds the rules and entries of the module docstring to `registry` and
+    `entries` ({word: flags})."""
+    add_question_particle(registry)
+    _range_block(registry, CARDINAL_FLAG, CARDINALS, entries)
+    _range_block(registry, ORDINAL_FLAG, ORDINALS, entries)
+    _range_block(registry, NATION_FLAG, NATIONS, entries)
+    first = flags.COMPOUND_FIRST_FLAG
+    for w, fl in list(entries.items()):
+        if "-" in w and w == w.lower() and not w.startswith("-") and \
+                not w.endswith("-") and flags.COMPOUND_FLAG not in fl and \
+                first not in fl and _FORBIDDEN not in fl and \
+                not _has_verb_flags(registry, fl):
+            # The part keeps its hyphen, as a name before a hyphen does
+            # (Kossuth-): e-mail-cím is right, e-mailcím a slip.
+            entries[w + "-"] = entries.get(w + "-", "") + first
+    for pair in PAIRS:
+        head, _, last = pair.rpartition("-")
+        if pair not in entries and head in entries and last in entries and \
+                _FORBIDDEN not in entries[last]:
+            entries[pair] = entries[last].replace(flags.QUESTION_FLAG, "") + \
+                flags.QUESTION_FLAG
+    for form in IRREGULAR_FORMS:
+        entries.setdefault(form + "-e", "")
+    for a in ABBREVIATIONS:
+        entries[a] = entries.get(a, "") + flags.HYPHENATED_FLAG + first

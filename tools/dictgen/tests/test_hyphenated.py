@@ -1,0 +1,89 @@
+"""Hyphenated forms: the question particle on verb forms, numeral and
+nationality ranges, and hyphenated nouns as first parts; and the forms that
+the hyphen must not let through."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+import flags  # noqa: E402
+import hyphenated  # noqa: E402
+
+
+def build(entries):
+    registry = flags.Registry()
+    entries = dict(entries)
+    hyphenated.add_hyphenated(registry, entries)
+    return registry, entries
+
+
+def forms(registry, entries, word):
+    return set(registry.rules.expand(word, entries[word]))
+
+
+class QuestionParticleTest(unittest.TestCase):
+    # verb, its flags (variant names), forms it must give, forms it must not
+    CASES = [
+        ("ébred", ("present-F0", "past-F-t", "cond-F0", "imp-F"),
+         {"ébredünk-e", "ébredtünk-e", "ébrednénk-e", "ébredjünk-e",
+          "ébredtél-e", "ébrednek-e", "ébredhetünk-e"},
+         {"ébredni-e", "ébredő-e", "ébredve-e", "ébrednünk-e", "ébredünk-e-e"}),
+        ("olvas", ("present-B0", "past-B-t"),
+         {"olvasod-e", "olvastuk-e", "olvastátok-e"},
+         {"olvasva-e", "olvasható-e", "olvashatatlan-e"}),
+        ("ház", ("case-B", "acc-a", "plural-a"),
+         {"házban-e", "házat-e", "házak-e", "házakban-e"},
+         {"ház-e-e", "házban-e-e"}),
+    ]
+
+    def test_finite_forms_only(self):
+        for verb, names, good, bad in self.CASES:
+            with self.subTest(verb=verb):
+                registry = flags.Registry()
+                fl = "".join(registry.flag_of[n] for n in names)
+                hyphenated.add_question_particle(registry)
+                got = set(registry.rules.expand(verb, fl))
+                self.assertEqual(good - got, set())
+                self.assertEqual(bad & got, set())
+
+
+class RangesTest(unittest.TestCase):
+    def test_numerals_and_nations_pair_only_with_their_kind(self):
+        registry, entries = build({"két": "", "négy": "", "negyedik": "",
+                                   "ötödik": "", "horvát": "", "szlovén": "",
+                                   "kastély": flags.COMPOUND_FLAG})
+        self.assertIn("két-négy", forms(registry, entries, "négy"))
+        self.assertIn("negyedik-ötödik", forms(registry, entries, "ötödik"))
+        self.assertIn("horvát-szlovén", forms(registry, entries, "szlovén"))
+        junk = set()
+        for w in entries:
+            junk |= set(registry.rules.expand(w, entries[w]))
+        for bad in ("két-kastély", "negyedik-négy", "horvát-négy", "két-ötödik"):
+            self.assertNotIn(bad, junk)
+
+
+class FirstPartTest(unittest.TestCase):
+    def test_hyphenated_nouns_start_compounds_but_verbs_do_not(self):
+        registry = flags.Registry()
+        verb = registry.flag_of["present-B0"]
+        _, entries = build({"e-mail": registry.flag_of["case-B"], "szén-dioxid": "",
+                            "adják-veszik": verb, "rossz-szó": "!"})
+        first = flags.COMPOUND_FIRST_FLAG
+        self.assertEqual(entries.get("e-mail-"), first)
+        self.assertEqual(entries.get("szén-dioxid-"), first)
+        # Only with the hyphen: e-mailcím is a slip for e-mail-cím.
+        self.assertNotIn(first, entries["e-mail"])
+        self.assertNotIn("adják-veszik-", entries)
+        self.assertNotIn("rossz-szó-", entries)
+
+    def test_pairs_take_the_endings_of_their_last_part(self):
+        _, entries = build({"ár": "", "érték": "AB", "oda": "", "vissza": ""})
+        self.assertEqual(set(entries["ár-érték"]), set("AB" + flags.QUESTION_FLAG))
+        self.assertIn("oda-vissza", entries)
+        self.assertNotIn("ide-oda", entries)  # ide is not in the table
+
+
+if __name__ == "__main__":
+    unittest.main()
