@@ -268,7 +268,9 @@ Nietzsche Schopenhauer Spinoza Wittgenstein Heidegger Husserl Popper
 Russell Chomsky Kleopátra Hannibál Néró Ford
 Rockefeller Pulitzer Zeppelin Diesel Daimler Benz Ferrari Lamborghini
 Bugatti Ducati Armani Gucci Prada Ravel Emerson Eliot Kennedy Disney Scholz
-Merz Bach
+Merz Bach Boccaccio Petrarca Gershwin Vermeer Kandinszkij Chagall Warhol
+Mondrian Hockney Banksy Lewandowski Modric Bellingham Benzema Shakira Buffett
+Schiele Munch Miró Modigliani Kahlo Rothko Dostojevszkij Hemingway
 """.split()
 
 # People whose names are read otherwise than written or end in a silent
@@ -293,7 +295,8 @@ Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges Cervantes Kerouac
 Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine Nicolas
 Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris Jack
 Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
-Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur
+Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur Magritte Vuillard
+Toulouse-Lautrec Bonnard Seurat Pissarro Hugues Lautrec
 """.split()
 
 # Peoples and languages, in lower case, as nouns and adjectives with the
