@@ -518,9 +518,11 @@ def add_names(registry, entries, log=print, common=None):
         # words of their own.
         kept = set(common) | set(people.PEOPLES) | {
             i_adjective(p) or "" for p in places.ALL}
+        # Brands keep theirs: through it they take the possessive endings
+        # (Opelünk, Skodámmal), which the name blocks lack.
         copies = lower_case_copies(
             entries, given | set(people.HUNGARIANS) | world |
-            set(people.WORLD_HYPHENATED) | set(organisations.INFLECTED), kept)
+            set(people.WORLD_HYPHENATED), kept)
         log("lower-case copies of names removed: %d (%s)" % (
             len(copies), " ".join(copies)))
     add = _Adder(registry, entries)
