@@ -482,6 +482,15 @@ tünde vajda varró várkert vigadó
 """.split())
 
 
+# Headwords that are only a name written in lower case: they are no
+# common words however the headword list spells them.
+NAME_ONLY_HEADWORDS = frozenset("""
+anjou bözsi einstein erzsi faraday gáspár habsburg jakab janka johanna jónás
+józsef jézus krisztus lajos mihály pali péter salamon sári shakespeare vili
+zsanett ábel
+""".split())
+
+
 def lower_case_copies(entries, names, common):
     """Removes from the entries the lower-case copies of `names` that are
     no common words (not in `common`): web text writes rákóczi, dezső and
@@ -516,7 +525,7 @@ def add_names(registry, entries, log=print, common=None):
     if common is not None:
         # The -i adjectives of places (egri, tokaji) and the peoples are
         # words of their own.
-        kept = set(common) | set(people.PEOPLES) | {
+        kept = (set(common) - NAME_ONLY_HEADWORDS) | set(people.PEOPLES) | {
             i_adjective(p) or "" for p in places.ALL}
         # Brands keep theirs: through it they take the possessive endings
         # (Opelünk, Skodámmal), which the name blocks lack.
