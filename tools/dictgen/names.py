@@ -491,6 +491,10 @@ zsanett ábel
 """.split())
 
 
+def _families(registry, fl):
+    return {registry.variant_of[x].family for x in fl if x in registry.variant_of}
+
+
 def lower_case_copies(entries, names, common):
     """Removes from the entries the lower-case copies of `names` that are
     no common words (not in `common`): web text writes rákóczi, dezső and
@@ -524,14 +528,16 @@ def add_names(registry, entries, log=print, common=None):
     world = set(people.WORLD)
     if common is not None:
         # The -i adjectives of places (egri, tokaji) and the peoples are
-        # words of their own.
-        kept = (set(common) - NAME_ONLY_HEADWORDS) | set(people.PEOPLES) | {
-            i_adjective(p) or "" for p in places.ALL}
+        # words of their own, and so is a copy that is a verb (generál).
         # Brands keep theirs: through it they take the possessive endings
         # (Opelünk, Skodámmal), which the name blocks lack.
-        copies = lower_case_copies(
-            entries, given | set(people.HUNGARIANS) | world |
-            set(people.WORLD_HYPHENATED), kept)
+        persons = given | set(people.HUNGARIANS) | world | set(people.WORLD_HYPHENATED)
+        verbs = {n.lower() for n in persons
+                 if not _families(registry, entries.get(n.lower(), "")).isdisjoint(
+                     flags.VERB_FAMILIES)}
+        kept = (set(common) - NAME_ONLY_HEADWORDS) | set(people.PEOPLES) | verbs | {
+            i_adjective(p) or "" for p in places.ALL}
+        copies = lower_case_copies(entries, persons, kept)
         log("lower-case copies of names removed: %d (%s)" % (
             len(copies), " ".join(copies)))
     add = _Adder(registry, entries)
