@@ -68,7 +68,9 @@ _HARMONY_BY_SOUND = {"Hawking": (hungarian.BACK_HARMONY,),
                      "Beethoven": (hungarian.FRONT_HARMONY,),
                      "Chopin": (hungarian.FRONT_HARMONY,),
                      "Churchill": (hungarian.FRONT_HARMONY,),
-                     "Snapchat": (hungarian.FRONT_HARMONY,)}
+                     "Snapchat": (hungarian.FRONT_HARMONY,),
+                     "Murphy": (hungarian.FRONT_HARMONY,),
+                     "Sheeran": (hungarian.FRONT_HARMONY,)}
 
 # Names of the world that take their endings after a hyphen and end in a
 # sound that their spelling hides: the consonant that -val/-vá turn into
@@ -94,7 +96,8 @@ _HYPHENATED_SOUNDS = {
     "Ryanair": "rF", "Google": "lB", "Apple": "lF", "YouTube": "bB",
     "iPhone": "nB", "Danone": "nB", "Fortnite": "tB", "Magritte": "tB",
     "Vuillard": "rB", "Toulouse-Lautrec": "kF", "Lautrec": "kF",
-    "Hugues": "gF", "Spotify": "jB",
+    "Hugues": "gF", "Spotify": "jB", "Lagarde": "dB", "Villeneuve": "vF",
+    "Drake": "kF", "Kane": "nF", "Marchand": "nB",
 }
 
 # A short o or ö at the end of a foreign name lengthens before an ending,

@@ -353,6 +353,7 @@ Pompeji Zakopane Budva Ohrid Bodrum Marmaris Marbella Benidorm Salou
 Hallstatt Kitzbühel Karlsbad Olomouc Gent Brugge Interlaken Zermatt Davos
 Locarno Montreal Cancún Sopot Gdynia Kazimierz Schönbrunn Belvedere Hofburg
 Stephansdom Prater Naschmarkt Reichstag Alexanderplatz Montmartre
+Zadar Rimini Algarve Lourdes Toulouse
 """.split()
 
 ABROAD_BOTH = """
@@ -366,7 +367,7 @@ Magyarország Ciprus Málta Kuba Izland Madagaszkár Jamaica Haiti Srí Tajvan
 Grönland Új-Zéland Barbados Grenada Tonga Szamoa Nauru Tuvalu Palau Feröer
 Mauritius Dominika Korzika Szardínia Kréta Rodosz Szicília Bali Jáva Szumátra
 Borneó Hokkaidó Tasmánia Izland   Madeira  Hawaii 
-Kanári-szigetek Pag Menorca Phuket Wawel
+Kanári-szigetek Pag Menorca Phuket Wawel Lefkada Halkidiki
 """.split()
 
 # Words that stand only inside names of several words (Los Angelesben,
