@@ -785,7 +785,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     foreign_entries(registry, entries, log)
     capitalised_entries(entries, kept)
     abbreviation_entries(entries, wellformed)
-    names.add_names(registry, entries, log)
+    names.add_names(registry, entries, log,
+                    common={w for w in protected if w == w.lower()})
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries))

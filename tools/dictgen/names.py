@@ -67,7 +67,10 @@ _HARMONY_BY_SOUND = {"Hawking": (hungarian.BACK_HARMONY,),
                      "Blair": (hungarian.FRONT_HARMONY,),
                      "Beethoven": (hungarian.FRONT_HARMONY,),
                      "Chopin": (hungarian.FRONT_HARMONY,),
-                     "Churchill": (hungarian.FRONT_HARMONY,)}
+                     "Churchill": (hungarian.FRONT_HARMONY,),
+                     "Snapchat": (hungarian.FRONT_HARMONY,),
+                     "Murphy": (hungarian.FRONT_HARMONY,),
+                     "Sheeran": (hungarian.FRONT_HARMONY,)}
 
 # Names of the world that take their endings after a hyphen and end in a
 # sound that their spelling hides: the consonant that -val/-vá turn into
@@ -90,7 +93,11 @@ _HYPHENATED_SOUNDS = {
     "Truss": "szB", "Kallas": "szB", "Max": "szB", "Boris": "szB",
     "Yeats": "cF", "Leibniz": "cF", "Kurz": "cB", "Bush": "sB",
     "Descartes": "tB", "Greenpeace": "szF", "Starbucks": "szB",
-    "Ryanair": "rF",
+    "Ryanair": "rF", "Google": "lB", "Apple": "lF", "YouTube": "bB",
+    "iPhone": "nB", "Danone": "nB", "Fortnite": "tB", "Magritte": "tB",
+    "Vuillard": "rB", "Toulouse-Lautrec": "kF", "Lautrec": "kF",
+    "Hugues": "gF", "Spotify": "jB", "Lagarde": "dB", "Villeneuve": "vF",
+    "Drake": "kF", "Kane": "nF", "Marchand": "nB",
 }
 
 # A short o or ö at the end of a foreign name lengthens before an ending,
@@ -466,15 +473,76 @@ def hyphen_only_compounds(entries, names):
             _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
 
 
-def add_names(registry, entries, log=print):
+# Lower-case copies of names that are common words the headwords miss:
+# nouns (bácsi, kádár, omega), participles (rejtő, varró), adjectives in -s
+# (cserepes, kenyeres) and inflected forms (esze).
+COMMON_COPIES = frozenset("""
+avar bácsi bazilika bujdosó buddha cserepes citadella esze fehérvári fejtő hajdú
+jobbik kanizsai
+kádár kapás kenyeres kulcsár lev madaras madonna nádor népszabadság newton
+oláh omega operaház őrs pascal penny pintér rapport rejtő schilling skorpió
+tünde vajda varró várkert vigadó
+""".split())
+
+
+# Headwords that are only a name written in lower case: they are no
+# common words however the headword list spells them.
+NAME_ONLY_HEADWORDS = frozenset("""
+anjou bözsi einstein erzsi faraday gáspár habsburg jakab janka johanna jónás
+józsef jézus krisztus lajos mihály pali péter salamon sári shakespeare vili
+zsanett ábel
+""".split())
+
+
+def _families(registry, fl):
+    return {registry.variant_of[x].family for x in fl if x in registry.variant_of}
+
+
+def lower_case_copies(entries, names, common):
+    """Removes from the entries the lower-case copies of `names` that are
+    no common words (not in `common`): web text writes rákóczi, dezső and
+    einstein now and then, and such an entry let the lower-case name pass,
+    start compounds (einsteinkép) and lend the capitalised name the endings
+    of a common noun. A copy kept as a stem only (flags starting with !) is
+    left. Returns the removed words, sorted."""
+    out = []
+    for name in sorted(names):
+        low = name.lower()
+        f = entries.get(low)
+        if low == name or f is None or f.startswith("!") or low in common or \
+                low in COMMON_COPIES:
+            continue
+        del entries[low]
+        out.append(low)
+    return out
+
+
+def add_names(registry, entries, log=print, common=None):
     """Adds the name blocks to the rule set and the names, their -i
     adjectives, the peoples and the units and abbreviations (units.py) to
-    the entries."""
+    the entries. With `common` (the lower-case words known as common words),
+    the lower-case copies of people's names outside it are removed first."""
     _name_case_blocks(registry)
     # Before the slip test reads the entries: budapest would make budapesti
     # look like a slip.
     for word in places.NOT_WORDS:
         entries.pop(word, None)
+    given = set(read_nevnap())
+    world = set(people.WORLD)
+    if common is not None:
+        # The -i adjectives of places (egri, tokaji) and the peoples are
+        # words of their own, and so is a copy that is a verb (generál).
+        # Brands keep theirs: through it they take the possessive endings
+        # (Opelünk, Skodámmal), which the name blocks lack.
+        persons = given | set(people.HUNGARIANS) | world | set(people.WORLD_HYPHENATED)
+        verbs = {n.lower() for n in persons
+                 if not _families(registry, entries.get(n.lower(), "")).isdisjoint(
+                     flags.VERB_FAMILIES)}
+        kept = (set(common) - NAME_ONLY_HEADWORDS) | set(people.PEOPLES) | verbs | {
+            i_adjective(p) or "" for p in places.ALL}
+        copies = lower_case_copies(entries, persons, kept)
+        log("lower-case copies of names removed: %d (%s)" % (
+            len(copies), " ".join(copies)))
     add = _Adder(registry, entries)
     local = {}
 
@@ -519,10 +587,8 @@ def add_names(registry, entries, log=print):
     for form in places.OLD_LOCATIVES + places.NAME_PARTS:
         entries.setdefault(form, "")
     n_places = add.added
-    given = set(read_nevnap())
     # A name that is a place too (Szabolcs, Gyula) takes every case as a
     # person (Szabolcsra gondolt).
-    world = set(people.WORLD)
     for name in sorted(given | set(people.HUNGARIANS) | world):
         add.person(name, world=name in world)
     for name in people.WORLD_HYPHENATED + organisations.HYPHENATED:

@@ -22,12 +22,15 @@ Videoton Fradi Loki Dunaferr Bayern Arsenal Inter
 Ajax Napoli Benfica Dinamo Partizan Crvena Atlético Celtic
 Sziget Ördögkatlan Bánkitó Corvinus Groupama
 Uber Wolt Foodora Boeing Nokia Lego Oxfam Gundel
+Viber LinkedIn Pinterest Reddit Tinder Booking Revolut PayPal Xiaomi Zara
+Fiat Hyundai Pixar Xbox Minecraft Rolex WhatsApp Snapchat
 """.split()
 
 # Names read otherwise than written: they take the endings after a hyphen
 # (Greenpeace-szel, Starbucks-ban).
 HYPHENATED = """
-Greenpeace Starbucks Ryanair
+Greenpeace Starbucks Ryanair Google Apple YouTube iPhone eBay Danone
+Fortnite ChatGPT PlayStation Playstation Spotify
 """.split()
 
 # Lower-case adjectives in -s of parties and clubs, with their endings

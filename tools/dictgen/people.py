@@ -268,7 +268,11 @@ Nietzsche Schopenhauer Spinoza Wittgenstein Heidegger Husserl Popper
 Russell Chomsky Kleopátra Hannibál Néró Ford
 Rockefeller Pulitzer Zeppelin Diesel Daimler Benz Ferrari Lamborghini
 Bugatti Ducati Armani Gucci Prada Ravel Emerson Eliot Kennedy Disney Scholz
-Merz Bach
+Merz Bach Boccaccio Petrarca Gershwin Vermeer Kandinszkij Chagall Warhol
+Mondrian Hockney Banksy Lewandowski Modric Bellingham Benzema Shakira Buffett
+Schiele Munch Miró Modigliani Kahlo Rothko Weber Yamal
+Sabalenka Swiatek Evenepoel Sheeran Bieber Gosling Piastri Georgieva
+Zendaya Murphy Bergoglio Metallica Queen
 """.split()
 
 # People whose names are read otherwise than written or end in a silent
@@ -293,7 +297,9 @@ Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges Cervantes Kerouac
 Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine Nicolas
 Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris Jack
 Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
-Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur
+Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur Magritte Vuillard
+Toulouse-Lautrec Bonnard Seurat Pissarro Hugues Lautrec Lagarde Villeneuve
+Drake Kane Marchand
 """.split()
 
 # Peoples and languages, in lower case, as nouns and adjectives with the

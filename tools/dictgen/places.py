@@ -347,6 +347,13 @@ Gyergyóditró Gyergyóalfalu Zombor Nagydobrony Mezővári Nagyszombat Pöstyé
 Pirán Hollywood Manhattan Brooklyn Bronx Szilícium-völgy Kreml Vatikánváros
 Ermitázs Louvre Colosseum Versailles Westminster Wimbledon Odense Esbjerg
 Aalborg Aarhus
+Pula Rovinj Abbázia Trogir Makarska Sibenik Medulin Umag Bled Lignano
+Caorle Bibione Jesolo Sanremo Sorrento Amalfi Positano Taormina Portofino
+Pompeji Zakopane Budva Ohrid Bodrum Marmaris Marbella Benidorm Salou
+Hallstatt Kitzbühel Karlsbad Olomouc Gent Brugge Interlaken Zermatt Davos
+Locarno Montreal Cancún Sopot Gdynia Kazimierz Schönbrunn Belvedere Hofburg
+Stephansdom Prater Naschmarkt Reichstag Alexanderplatz Montmartre
+Zadar Rimini Algarve Lourdes Toulouse
 """.split()
 
 ABROAD_BOTH = """
@@ -360,7 +367,7 @@ Magyarország Ciprus Málta Kuba Izland Madagaszkár Jamaica Haiti Srí Tajvan
 Grönland Új-Zéland Barbados Grenada Tonga Szamoa Nauru Tuvalu Palau Feröer
 Mauritius Dominika Korzika Szardínia Kréta Rodosz Szicília Bali Jáva Szumátra
 Borneó Hokkaidó Tasmánia Izland   Madeira  Hawaii 
-Kanári-szigetek
+Kanári-szigetek Pag Menorca Phuket Wawel Lefkada Halkidiki
 """.split()
 
 # Words that stand only inside names of several words (Los Angelesben,
@@ -449,3 +456,7 @@ Horvátország Szlovákia Ukrajna Szibéria Korea Ausztrália Balkán Pest Buda
 Zala Somogy Bácska Bánát Dobrudzsa Moldva Szudán Macedónia Írország Tirol
 Kína India Alpok Kárpátok Borsod Baranya Csehország Ausztria Svájc Japán
 """.split()
+
+ALL = (HU_SURFACE + HU_INNER + HU_BOTH + COUNTIES + REGIONS_SURFACE +
+       REGIONS_INNER + PLANETS + MOUNTAINS_INNER + MOUNTAINS_SURFACE + WATERS +
+       ABROAD_SURFACE + ABROAD_INNER + ABROAD_BOTH + COUNTRIES_SURFACE)

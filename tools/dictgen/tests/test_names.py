@@ -51,6 +51,17 @@ class ShapeTest(unittest.TestCase):
                 self.assertEqual(adj, names.i_adjective(name))
 
 
+class LowerCaseCopiesTest(unittest.TestCase):
+    def test_only_copies_that_are_no_common_words_go(self):
+        entries = {"einstein": "BD", "dezső": "", "liszt": "BG", "bácsi": "B",
+                   "picassó": "!B", "Einstein": "B"}
+        removed = names.lower_case_copies(
+            entries, ["Einstein", "Dezső", "Liszt", "Bácsi", "Picassó"],
+            common={"liszt"})
+        self.assertEqual(["dezső", "einstein"], removed)
+        self.assertEqual({"liszt", "bácsi", "picassó", "Einstein"}, set(entries))
+
+
 class ListsTest(unittest.TestCase):
     def test_every_name_fits_the_character_set(self):
         # The word list is 8-bit: a letter outside it (São) stops the build.
