@@ -387,8 +387,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     n_nouns = 0
     support = {}
     foreign_words = {w.lower() for w in foreign_vocabulary.all_words() + technical.FOREIGN}
-    # Headwords given a paradigm by their shape alone: the web text shows
-    # them in no compound, so they stand in none.
+    # Headwords given a paradigm by their shape alone. Those of four
+    # letters or more are mostly plain nouns that the web text happens not
+    # to inflect (porcelán, balkon, kanál) and stand in compounds like any
+    # other noun (porcelángyár, balkonláda); the shorter ones, and those
+    # ending like an adverb (többnyire, kibe), stand in none, where they
+    # would make chance compounds of misspellings.
     shape_only = set()
     for w in sorted(nouns):
         # A verb's own forms look like possessives (kifejezem, kifejezed):
@@ -410,7 +414,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             # A headword that the web text shows in its base form only
             # takes the regular paradigm of its shape.
             f = regular.nominal_flags(registry, w, everyday_kind(w))
-            if w not in everyday_nouns:
+            if w not in everyday_nouns and (len(w) < 4 or compounds.adverb_shaped(w)):
                 shape_only.add(w)
         if not f:
             continue
@@ -473,6 +477,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # Bound stems count: jólelkű is made of lelk-.
         f = entries.get(x)
         return f is not None and compounds.nominal(_families(registry, f))
+    def plain_noun(x):
+        return x in noun_heads and not compounds.made_by_ending(x, nominal)
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -509,7 +515,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             # A word cut at a line end (napo, kérdé) only ends compounds:
             # its forms are often those of the whole word (napot).
             last_only = inflected is not None or compounds.cut_off(w, headwords.__contains__) or (
-                compounds.adjective_shaped(w) and w not in everyday_nouns)
+                (compounds.adjective_shaped(w) or compounds.long_s_adjective(w, plain_noun))
+                and w not in everyday_nouns)
             extra += compounds.place(w, compounds.is_adjective(
                 _families(registry, f), w, everyday_adjectives), last_only)
         entries[w] = f + extra

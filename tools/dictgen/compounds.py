@@ -149,6 +149,30 @@ def adjective_shaped(word):
     return word.endswith(_ALWAYS_DERIVED + _ADJECTIVE_ENDINGS)
 
 
+# Endings of adverbs and case forms (többnyire, kibe, estig, végül,
+# hirtelen, gyalogszerrel): a word known only by its spelling that ends
+# so is more often an adverb than a noun.
+_ADVERB_ENDINGS = ("ra", "re", "ba", "be", "ig", "va", "ve", "kor", "ként",
+                   "ul", "ül", "an", "en", "rel", "ral")
+
+
+def adverb_shaped(word):
+    """True when `word` ends like an adverb or a case form."""
+    return word.endswith(_ADVERB_ENDINGS)
+
+
+def long_s_adjective(word, is_plain_noun):
+    """True for a long word in -as, -es, -os or -ös after a consonant
+    (ideiglenes, nyilvános, elektromos, függőleges): mostly an adjective
+    that Hungarian writes apart from the noun after it, so it only ends
+    compounds. A compound whose last part `is_plain_noun` accepts
+    (fogorvos: orvos) is a noun and keeps its place."""
+    if len(word) < 8 or not word.endswith(("as", "es", "os", "ös")) or \
+            word[-3] in _VOWELS:
+        return False
+    return not any(is_plain_noun(word[i:]) for i in range(3, len(word) - 3))
+
+
 def place(word, is_adjective_word, last_only=False):
     """The compound flag a compounding word takes: `Y` for nouns and the
     adjectives that start compounds, `=` for the other adjectives and for

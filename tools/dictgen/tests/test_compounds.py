@@ -63,6 +63,22 @@ class PlaceTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.adjective_shaped(word))
 
+    def test_long_adjectives_in_s(self):
+        plain_nouns = {"orvos", "város"}.__contains__
+        for word, expected in [("ideiglenes", True), ("nyilvános", True),
+                               ("elektromos", True), ("fogorvos", False),
+                               ("fővárosos", True), ("nagyváros", False),
+                               ("hentes", False), ("mozgás", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.long_s_adjective(word, plain_nouns))
+
+    def test_adverb_shape(self):
+        for word, expected in [("többnyire", True), ("kibe", True), ("estig", True),
+                               ("hirtelen", True), ("porcelán", False), ("balkon", False),
+                               ("kanál", False), ("szoba", True)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.adverb_shaped(word))
+
 
 class InflectionPlaceTest(unittest.TestCase):
     def test_case_forms_and_comparatives(self):
