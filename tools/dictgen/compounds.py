@@ -198,6 +198,15 @@ _DERIVING_CASE_ENDINGS = ("ú", "ű", "nyi", "i")
 _OWN_FORMS_OF_A_CASE_FORM = 2
 
 
+# A plural listed as a word of its own (szabályok, kisgyerekek) starts no
+# compound: Hungarian joins the singular (szabálygyűjtemény), and a plural
+# in front is the plural written together with the next word
+# (kisgyerekekegér). The plural of a short noun is spelt like too many
+# plain nouns (patak, torok, vétek) to be told from them.
+_PLURAL_FAMILIES = frozenset(("plural", "plural2"))
+_MIN_PLURAL_ROOT = 5
+
+
 def inflection_place(word, roots_with_rules, own_forms, is_noun):
     """The place of `word` when one of `roots_with_rules` (triples of a
     root, the family of the rule that derives `word` from it and the rule's
@@ -207,10 +216,15 @@ def inflection_place(word, roots_with_rules, own_forms, is_noun):
     (`own_forms`: közben) have no place (""). A case form with a paradigm
     of its own (magán, részben) is a word too, but before another word it
     is mostly the case form written apart (részben megvéd): it only ends
-    compounds ("="). The possessor's -é is left out: it ends plain nouns
+    compounds ("="), and so does the plural of a noun of five letters or
+    more. The possessor's -é is left out: it ends plain nouns
     (karalábé, filé) far more often than a headword."""
     found = None
     for root, family, append in roots_with_rules:
+        if family in _PLURAL_FAMILIES and len(root) >= _MIN_PLURAL_ROOT and \
+                root != word and is_noun(root):
+            found = COMPOUND_LAST_FLAG
+            continue
         if root == word or len(root) < 3 or family not in INFLECTIONAL_FAMILIES or \
                 not is_noun(root):
             continue

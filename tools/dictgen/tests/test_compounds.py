@@ -82,7 +82,7 @@ class PlaceTest(unittest.TestCase):
 
 class InflectionPlaceTest(unittest.TestCase):
     def test_case_forms_and_comparatives(self):
-        nouns = {"idő", "köz", "nagy", "rész", "ház"}.__contains__
+        nouns = {"idő", "köz", "nagy", "rész", "ház", "szabály", "pat"}.__contains__
         for word, roots, own_forms, expected in [
                 ("időben", [("idő", "case", "ben")], 0, ""),
                 ("nagyobb", [("nagy", "comp", "obb")], 50, ""),
@@ -92,7 +92,11 @@ class InflectionPlaceTest(unittest.TestCase):
                 ("házi", [("ház", "case", "i")], 0, None),
                 # Roots that are no nouns, or too short, do not count.
                 ("ebben", [("eb", "case", "ben")], 0, None),
-                ("futva", [("fut", "case", "va")], 0, None)]:
+                ("futva", [("fut", "case", "va")], 0, None),
+                # Plurals of long nouns only end compounds; a short root says
+                # too little (patak is no plural of pat).
+                ("szabályok", [("szabály", "plural", "ok")], 12, "="),
+                ("patak", [("pat", "plural", "ak")], 0, None)]:
             with self.subTest(word=word):
                 self.assertEqual(expected,
                                  compounds.inflection_place(word, roots, own_forms, nouns))
