@@ -59,6 +59,11 @@ SHORT_PARTS = {
 }
 
 
+# Particles of the everyday vocabulary that are common nouns too
+# (pont: csúcspont, kódpont, pontszám): they stand in compounds as nouns.
+NOUNS_SPELT_LIKE_PARTICLES = frozenset(["pont"])
+
+
 # Case endings and suffixes that the headword list holds as entries of
 # their own: as compound parts they would let a misspelt ending pass
 # (bokanál, egyházaval, sokkszor).
