@@ -221,7 +221,8 @@ egyéb összes saját ilyen olyan milyen mindegyik bármely bármi semmi valami
 valaki senki mindenki egész kevés keresztül kívül belül hanem vagyis azaz
 mégis továbbá szintén újra ismét amelyik melyik mikor hol honnan hová
 ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
-""".split()) | frozenset(everyday.NON_COMPOUNDING) | frozenset(everyday.WORDS) | \
+""".split()) | frozenset(everyday.NON_COMPOUNDING) | (
+    frozenset(everyday.WORDS) - compounds.NOUNS_SPELT_LIKE_PARTICLES) | \
     frozenset(everyday.FORMS)
 
 

@@ -470,8 +470,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     n_nouns = 0
     support = {}
     foreign_words = {w.lower() for w in foreign_vocabulary.all_words() + technical.FOREIGN}
-    # Headwords given a paradigm by their shape alone: the web text shows
-    # them in no compound, so they stand in none.
+    # Headwords given a paradigm by their shape alone. Those of four
+    # letters or more are mostly plain nouns that the web text happens not
+    # to inflect (porcelán, balkon, kanál) and stand in compounds like any
+    # other noun (porcelángyár, balkonláda); the shorter ones, and those
+    # ending like an adverb (többnyire, kibe), stand in none, where they
+    # would make chance compounds of misspellings.
     shape_only = set()
     for w in sorted(nouns):
         # A lemma of three letters or fewer that no list knows is mostly a
@@ -507,7 +511,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             # A headword that the web text shows in its base form only
             # takes the regular paradigm of its shape.
             f = regular.nominal_flags(registry, w, everyday_kind(w))
-            if w not in everyday_nouns:
+            if w not in everyday_nouns and (len(w) < 4 or compounds.adverb_shaped(w)):
                 shape_only.add(w)
         if not f:
             continue
@@ -597,6 +601,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         f = entries.get(x)
         return f is not None and compounds.nominal(_families(registry, f)) and \
             not compounds.cut_off(x, headwords.__contains__)
+    def plain_noun(x):
+        return x in noun_heads and not compounds.made_by_ending(x, nominal)
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -638,7 +644,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             last_only = inflected is not None or (
                 compounds.cut_off(w, headwords.__contains__) and
                 not _has_own_case_forms(w, evidence)) or (
-                compounds.adjective_shaped(w) and w not in everyday_nouns)
+                (compounds.adjective_shaped(w) or compounds.long_s_adjective(w, plain_noun))
+                and w not in everyday_nouns)
             extra += compounds.place(w, compounds.is_adjective(
                 _families(registry, f), w, everyday_adjectives), last_only)
         entries[w] = f + extra

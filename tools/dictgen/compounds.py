@@ -59,6 +59,11 @@ SHORT_PARTS = {
 }
 
 
+# Particles of the everyday vocabulary that are common nouns too
+# (pont: csúcspont, kódpont, pontszám): they stand in compounds as nouns.
+NOUNS_SPELT_LIKE_PARTICLES = frozenset(["pont"])
+
+
 # Case endings and suffixes that the headword list holds as entries of
 # their own: as compound parts they would let a misspelt ending pass
 # (bokanál, egyházaval, sokkszor).
@@ -149,6 +154,30 @@ def adjective_shaped(word):
     return word.endswith(_ALWAYS_DERIVED + _ADJECTIVE_ENDINGS)
 
 
+# Endings of adverbs and case forms (többnyire, kibe, estig, végül,
+# hirtelen, gyalogszerrel): a word known only by its spelling that ends
+# so is more often an adverb than a noun.
+_ADVERB_ENDINGS = ("ra", "re", "ba", "be", "ig", "va", "ve", "kor", "ként",
+                   "ul", "ül", "an", "en", "rel", "ral")
+
+
+def adverb_shaped(word):
+    """True when `word` ends like an adverb or a case form."""
+    return word.endswith(_ADVERB_ENDINGS)
+
+
+def long_s_adjective(word, is_plain_noun):
+    """True for a long word in -as, -es, -os or -ös after a consonant
+    (ideiglenes, nyilvános, elektromos, függőleges): mostly an adjective
+    that Hungarian writes apart from the noun after it, so it only ends
+    compounds. A compound whose last part `is_plain_noun` accepts
+    (fogorvos: orvos) is a noun and keeps its place."""
+    if len(word) < 8 or not word.endswith(("as", "es", "os", "ös")) or \
+            word[-3] in _VOWELS:
+        return False
+    return not any(is_plain_noun(word[i:]) for i in range(3, len(word) - 3))
+
+
 def place(word, is_adjective_word, last_only=False):
     """The compound flag a compounding word takes: `Y` for nouns and the
     adjectives that start compounds, `=` for the other adjectives and for
@@ -174,6 +203,15 @@ _DERIVING_CASE_ENDINGS = ("ú", "ű", "nyi", "i")
 _OWN_FORMS_OF_A_CASE_FORM = 2
 
 
+# A plural listed as a word of its own (szabályok, kisgyerekek) starts no
+# compound: Hungarian joins the singular (szabálygyűjtemény), and a plural
+# in front is the plural written together with the next word
+# (kisgyerekekegér). The plural of a short noun is spelt like too many
+# plain nouns (patak, torok, vétek) to be told from them.
+_PLURAL_FAMILIES = frozenset(("plural", "plural2"))
+_MIN_PLURAL_ROOT = 5
+
+
 def inflection_place(word, roots_with_rules, own_forms, is_noun):
     """The place of `word` when one of `roots_with_rules` (triples of a
     root, the family of the rule that derives `word` from it and the rule's
@@ -183,10 +221,15 @@ def inflection_place(word, roots_with_rules, own_forms, is_noun):
     (`own_forms`: közben) have no place (""). A case form with a paradigm
     of its own (magán, részben) is a word too, but before another word it
     is mostly the case form written apart (részben megvéd): it only ends
-    compounds ("="). The possessor's -é is left out: it ends plain nouns
+    compounds ("="), and so does the plural of a noun of five letters or
+    more. The possessor's -é is left out: it ends plain nouns
     (karalábé, filé) far more often than a headword."""
     found = None
     for root, family, append in roots_with_rules:
+        if family in _PLURAL_FAMILIES and len(root) >= _MIN_PLURAL_ROOT and \
+                root != word and is_noun(root):
+            found = COMPOUND_LAST_FLAG
+            continue
         if root == word or len(root) < 3 or family not in INFLECTIONAL_FAMILIES or \
                 not is_noun(root):
             continue

@@ -152,7 +152,9 @@ class AssignTest(unittest.TestCase):
                 ("leves", True, 9, True),     # no word *lev
                 ("Budapest", True, 9, False),
                 ("e-mail", True, 9, False),
-                ("vagy", True, 99, False)]:  # function word
+                ("vagy", True, 99, False),   # function word
+                ("talán", True, 99, False),  # a particle of the everyday words
+                ("pont", True, 99, True)]:   # a particle that is a noun too
             with self.subTest(lemma=lemma, support=support):
                 self.assertEqual(expected, assign.can_compound(
                     lemma, "A", headword, support, {"gyors", "űr"}.__contains__))

@@ -63,10 +63,26 @@ class PlaceTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.adjective_shaped(word))
 
+    def test_long_adjectives_in_s(self):
+        plain_nouns = {"orvos", "város"}.__contains__
+        for word, expected in [("ideiglenes", True), ("nyilvános", True),
+                               ("elektromos", True), ("fogorvos", False),
+                               ("fővárosos", True), ("nagyváros", False),
+                               ("hentes", False), ("mozgás", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.long_s_adjective(word, plain_nouns))
+
+    def test_adverb_shape(self):
+        for word, expected in [("többnyire", True), ("kibe", True), ("estig", True),
+                               ("hirtelen", True), ("porcelán", False), ("balkon", False),
+                               ("kanál", False), ("szoba", True)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.adverb_shaped(word))
+
 
 class InflectionPlaceTest(unittest.TestCase):
     def test_case_forms_and_comparatives(self):
-        nouns = {"idő", "köz", "nagy", "rész", "ház"}.__contains__
+        nouns = {"idő", "köz", "nagy", "rész", "ház", "szabály", "pat"}.__contains__
         for word, roots, own_forms, expected in [
                 ("időben", [("idő", "case", "ben")], 0, ""),
                 ("nagyobb", [("nagy", "comp", "obb")], 50, ""),
@@ -76,7 +92,11 @@ class InflectionPlaceTest(unittest.TestCase):
                 ("házi", [("ház", "case", "i")], 0, None),
                 # Roots that are no nouns, or too short, do not count.
                 ("ebben", [("eb", "case", "ben")], 0, None),
-                ("futva", [("fut", "case", "va")], 0, None)]:
+                ("futva", [("fut", "case", "va")], 0, None),
+                # Plurals of long nouns only end compounds; a short root says
+                # too little (patak is no plural of pat).
+                ("szabályok", [("szabály", "plural", "ok")], 12, "="),
+                ("patak", [("pat", "plural", "ak")], 0, None)]:
             with self.subTest(word=word):
                 self.assertEqual(expected,
                                  compounds.inflection_place(word, roots, own_forms, nouns))
