@@ -540,7 +540,9 @@ def add_names(registry, entries, log=print, common=None):
                      flags.VERB_FAMILIES)}
         kept = (set(common) - NAME_ONLY_HEADWORDS) | set(people.PEOPLES) | verbs | {
             i_adjective(p) or "" for p in places.ALL}
-        copies = lower_case_copies(entries, persons, kept)
+        # A name that is a place as well (Buda) keeps its copy: through it
+        # the place's -i adjective takes its endings (budai, budaiak).
+        copies = lower_case_copies(entries, persons - set(places.ALL), kept)
         log("lower-case copies of names removed: %d (%s)" % (
             len(copies), " ".join(copies)))
     add = _Adder(registry, entries)
