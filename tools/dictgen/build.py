@@ -796,7 +796,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                     common={w for w in protected if w == w.lower()})
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
-    log("known misspellings forbidden: %d" % forbid_misspellings(entries))
+    log("known misspellings forbidden: %d" % forbid_misspellings(entries, registry.rules))
     log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
@@ -1115,15 +1115,29 @@ def letters_without_paradigm(entries):
     return changed
 
 
-def forbid_misspellings(entries):
+def forbid_misspellings(entries, rules=None):
     """Lists every well-known misspelling with the forbidden flag alone, in
     place of any lemma the web forms made of it: the checker then refuses
     it before trying affixes and compounds. A bound stem is forbidden
-    already and keeps its endings (viz of vizet). Returns how many there
-    are."""
+    already and keeps its endings (viz of vizet). With `rules`, a correct
+    form that only a compound split accepts gets an entry of its own with
+    the flags of its last part: the replacement table would veto the split
+    now that one replacement turns it into a listed word (kilométer, whose
+    o for ó gives the forbidden kilóméter). Returns how many misspellings
+    there are."""
     for w in misspellings.MISSPELLINGS:
         if not entries.get(w, "").startswith(FORBIDDEN_FLAG):
             entries[w] = FORBIDDEN_FLAG
+    if rules is not None:
+        an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
+        for correct in sorted(set(misspellings.MISSPELLINGS.values())):
+            if " " in correct or an.derives(correct):
+                continue
+            for i in range(1, len(correct) - 2):
+                last = entries.get(correct[i:])
+                if last is not None and not last.startswith(FORBIDDEN_FLAG):
+                    entries[correct] = last
+                    break
     return len(misspellings.MISSPELLINGS)
 
 

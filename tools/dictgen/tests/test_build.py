@@ -390,6 +390,14 @@ class MisspellingsTest(unittest.TestCase):
         self.assertFalse(an.derives("hejett"))
         self.assertTrue(an.derives("mindig"))
 
+    def test_correct_form_accepted_only_as_a_compound_gets_an_entry(self):
+        # kilométer passes as kilo + méter, a split that the replacement
+        # table vetoes once the forbidden kilóméter is listed.
+        entries = {"méter": "BDY", "kilo": "Y"}
+        build.forbid_misspellings(entries, affixmodel.RuleSet())
+        self.assertEqual("!", entries["kilóméter"])
+        self.assertEqual("BDY", entries["kilométer"])
+
     def test_single_letters_keep_only_hyphenated_endings(self):
         entries = {"d": "AEV~", "a": "Z~", "B": "A~"}
         build.letters_without_paradigm(entries)
