@@ -27,10 +27,16 @@ void removeHyphens(char* word) {
   replaceAll(word, "-", "");
 }
 
+bool hasHyphen(const char* word) { return std::strpbrk(word, "-\xAD") != nullptr; }
+
+std::string withoutHyphens(std::string word) {
+  removeHyphens(word.data());
+  word.resize(std::strlen(word.c_str()));
+  return word;
+}
+
 bool matchesDehyphenated(const char* word, SuggestionList& suggestions) {
-  std::string joined(word);
-  removeHyphens(joined.data());
-  joined.resize(std::strlen(joined.c_str()));
+  const std::string joined = withoutHyphens(word);
   for (const std::string& suggestion : suggestions) {
     if (suggestion == joined) {
       suggestions.clear();

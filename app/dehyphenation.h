@@ -1,6 +1,8 @@
 #ifndef LEXORN_APP_DEHYPHENATION_H_
 #define LEXORN_APP_DEHYPHENATION_H_
 
+#include <string>
+
 #include "engine/suggester.h"
 
 namespace lexorn {
@@ -14,6 +16,12 @@ void replaceAll(char* text, const char* find, const char* replacement);
 // Removes every soft hyphen (0xAD) and then every hyphen-minus from `word`
 // in place.
 void removeHyphens(char* word);
+
+// True when `word` has a soft hyphen or a hyphen-minus sign.
+bool hasHyphen(const char* word);
+
+// `word` without its soft hyphens and hyphen-minus signs.
+std::string withoutHyphens(std::string word);
 
 // True when `word` without its soft hyphens and hyphen-minus signs equals
 // one of its suggestions (byte for byte), i.e. the word is only a

@@ -28,17 +28,6 @@ constexpr char kVersion[] = "Lexorn 1.0\n";
 // misspellings is not held in memory whole.
 constexpr size_t kPendingPerThread = 16;
 
-// True when `word` has a soft hyphen or a hyphen-minus sign, which the
-// hyphen test removes.
-bool hasHyphen(const char* word) { return std::strpbrk(word, "-\xAD") != nullptr; }
-
-// `word` without its soft hyphens and hyphen-minus signs.
-std::string unhyphenated(std::string word) {
-  removeHyphens(word.data());
-  word.resize(std::strlen(word.c_str()));
-  return word;
-}
-
 bool hasDigit(const char* token, size_t length) {
   for (size_t i = 0; i < length; ++i) {
     if (token[i] >= '0' && token[i] <= '9') return true;
@@ -283,7 +272,7 @@ void TextChecker::handleWordInParallel(char* word, const Source& source,
     seen_.remember(word, 0);
   } else {
     ++unsettled_[rejected.word];
-    ++unsettled_[unhyphenated(rejected.word)];
+    ++unsettled_[withoutHyphens(rejected.word)];
   }
   rejected.source = source;
   submit(std::move(rejected));
@@ -347,7 +336,7 @@ void TextChecker::writeRejected(RejectedWord& word) {
     return;
   }
   if (hasHyphen(word.word.c_str())) {
-    std::string plain = unhyphenated(word.word);
+    std::string plain = withoutHyphens(word.word);
     settle(word.word);
     settle(plain);
     if (word.dehyphenated) {

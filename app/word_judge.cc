@@ -18,7 +18,7 @@ bool WordJudge::judge(const ScannedWord& word, bool wantSuggestions,
   if (checker_.checkWord(checked_.c_str())) return true;
   // The hyphen test needs the suggestions; only a word with a hyphen or a
   // soft hyphen can pass it.
-  bool hyphenated = std::strpbrk(word.word, "-\xAD") != nullptr;
+  bool hyphenated = hasHyphen(word.word);
   if (!wantSuggestions && !hyphenated) return false;
   int count = checker_.suggest(checked_.c_str(), *suggestions);
   if (count <= 0) suggestions->clear();
