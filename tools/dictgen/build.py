@@ -716,7 +716,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     entries.update(superlatives)
     log("superlative stems: %d" % len(superlatives))
 
-    letters_without_paradigm(entries)
+    # Before the build asks which words the entries derive: ne is a word of
+    # its own, not n + e.
+    log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
@@ -797,7 +799,6 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries, registry.rules))
-    log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.
