@@ -13,7 +13,7 @@ GENRE_PREFIX = "prose-"
 
 
 def is_heldout(name):
-    """True for prose/GENRE/04, /08, ...: every fourth document of a genre."""
+    """True for prose/GENRE/04, /08, /12, ...: every fourth document of a genre."""
     return int(name.rsplit("/", 1)[1]) % 4 == 0
 
 

@@ -20,7 +20,8 @@ class SplitTest(unittest.TestCase):
         for name, held in [("prose/news/01", False), ("prose/news/03", False),
                            ("prose/news/04", True), ("prose/news/05", False),
                            ("prose/sport/08", True), ("prose/sport/12", True),
-                           ("prose/sport/10", False)]:
+                           ("prose/sport/10", False), ("prose/news/13", False),
+                           ("prose/news/16", True)]:
             self.assertEqual(prose_corpus.is_heldout(name), held, name)
 
     def test_reads_only_numbered_text_files(self):
@@ -57,6 +58,17 @@ class CorpusTest(unittest.TestCase):
         dev, held = prose_corpus.split_documents(self.docs)
         for docs in (dev, held):
             self.assertEqual({n.split("/")[1] for n, _ in docs}, GENRES)
+
+    def test_genres_are_numbered_without_gaps(self):
+        # A gap or a missing genre document shifts the one-in-four share of
+        # held-out text that the per-genre figures rely on.
+        numbers = {}
+        for name, _ in self.docs:
+            _, g, n = name.split("/")
+            numbers.setdefault(g, []).append(int(n))
+        for g, ns in numbers.items():
+            self.assertEqual(sorted(ns), list(range(1, len(ns) + 1)), g)
+            self.assertEqual(len(ns) % 4, 0, g)
 
     def test_documents_are_prose_of_the_agreed_length(self):
         for name, body in self.docs:
