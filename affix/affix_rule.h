@@ -42,7 +42,7 @@ struct AffixRow {
 // The fields that prefix and suffix rules share: the row as read, with the
 // lengths that the searches test before they touch the strings.
 struct AffixRuleBase {
-  explicit AffixRuleBase(AffixRow&& row, AffixRules* owner);
+  explicit AffixRuleBase(AffixRow&& row);
 
   std::string append;
   std::string strip;
@@ -52,13 +52,12 @@ struct AffixRuleBase {
   uint16_t crossProduct;
   unsigned char flag;
   Condition conditions;
-  AffixRules* owner;  // not owned; runs the lookups and the cross product
 };
 
 // A prefix rule: removes `append` from the front of a word and puts `strip`
 // in its place to get the stem.
 struct PrefixRule : AffixRuleBase {
-  explicit PrefixRule(AffixRow row, AffixRules* owner);
+  explicit PrefixRule(AffixRow row);
 
   // The rule's key in the index.
   std::string_view key() const { return append; }
@@ -66,8 +65,10 @@ struct PrefixRule : AffixRuleBase {
   // The entry from which `word` (of `length` bytes) derives through this
   // rule, or through this rule and a suffix rule when the block allows cross
   // products and `crossAllowed` is kCrossProductAllowed; nullptr otherwise. Does not check
-  // that `append` lies at the front of the word: the caller has.
-  const WordEntry* matchWord(const char* word, int length, int crossAllowed) const;
+  // that `append` lies at the front of the word: the caller has. `rules`,
+  // the searcher that called, runs the lookups and the cross product.
+  const WordEntry* matchWord(AffixRules& rules, const char* word, int length,
+                             int crossAllowed) const;
 
   const PrefixRule* next = nullptr;
   const PrefixRule* nextIfMatched = nullptr;
@@ -87,7 +88,7 @@ struct StemMemo {
 // A suffix rule: removes `append` from the end of a word and puts `strip`
 // there to get the stem.
 struct SuffixRule : AffixRuleBase {
-  explicit SuffixRule(AffixRow row, AffixRules* owner);
+  explicit SuffixRule(AffixRow row);
 
   // The rule's key in the index: the append string reversed, so that suffix
   // lists are filed and sorted from the word's last byte backwards.
@@ -98,9 +99,11 @@ struct SuffixRule : AffixRuleBase {
   // `prefixRule`: the block must allow cross products and the stem must
   // carry the prefix rule's flag too. Does not check that `append` lies at
   // the end of the word: the caller has.
-  // `memo`, when given, is shared by the calls of one search on one word.
-  const WordEntry* matchWord(const char* word, int length, int crossMode,
-                             const PrefixRule* prefixRule, StemMemo* memo = nullptr) const;
+  // `rules`, the searcher that called, runs the lookup. `memo`, when given,
+  // is shared by the calls of one search on one word.
+  const WordEntry* matchWord(const AffixRules& rules, const char* word, int length,
+                             int crossMode, const PrefixRule* prefixRule,
+                             StemMemo* memo = nullptr) const;
 
   std::string reversedAppend;
   // True when the rule before this one in its list has the same key: a

@@ -47,16 +47,16 @@ bool seamRefused(const char* word, int i) {
 }  // namespace
 
 int AffixRules::countSyllables(const char* text, int length) const {
-  if (syllableMax_ == 0) return 0;
+  if (tables_->syllableMax == 0) return 0;
   int count = 0;
   for (int i = 0; i < length; ++i) {
-    if (isVowel_[static_cast<unsigned char>(text[i])]) ++count;
+    if (tables_->isVowel[static_cast<unsigned char>(text[i])]) ++count;
   }
   return count;
 }
 
 int AffixRules::replacementYieldsWord(const char* word, int length) {
-  if (length < 2 || replacementCount_ <= 0 || replacements_.empty()) return 0;
+  if (length < 2 || tables_->replacementCount <= 0 || tables_->replacements.empty()) return 0;
   std::string_view text(word, length);
   char candidate[kCandidateBufferSize];
   // The word's first `reach` bytes may begin a table word, its first
@@ -71,10 +71,10 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   // prefix rule's append string reaches; when no prefix rule fits the word
   // itself, such a candidate is ruled out without being built.
   size_t unseenFrom = std::string_view::npos;
-  if (reach < length && prefixLists_.first(0) == nullptr) {
+  if (reach < length && tables_->prefixLists.first(0) == nullptr) {
     size_t longestAppend = 0;
     bool ruleFits = false;
-    for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+    for (const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
          rule != nullptr; rule = rule->next) {
       size_t a = static_cast<size_t>(rule->appendLength);
       longestAppend = std::max(longestAppend, a);
@@ -93,11 +93,11 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     rowsToSearch = 0;
     const size_t end = std::min(text.size(), unseenFrom);
     for (size_t p = 0; p < end; ++p) {
-      rowsToSearch |= replacementsByFirstByte_[static_cast<unsigned char>(word[p])];
+      rowsToSearch |= tables_->replacementsByFirstByte[static_cast<unsigned char>(word[p])];
     }
   }
-  for (size_t row = 0; row < replacements_.size(); ++row) {
-    const ReplacementPair& pair = replacements_[row];
+  for (size_t row = 0; row < tables_->replacements.size(); ++row) {
+    const ReplacementPair& pair = tables_->replacements[row];
     const size_t fromLength = pair.from.size();
     if (fromLength > text.size()) continue;
     const size_t length2 = text.size() - fromLength + pair.to.size();
@@ -110,7 +110,7 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     // matters, and only while a prefix is still recorded.
     std::string_view searched = text;
     if (unseenFrom != std::string_view::npos &&
-        static_cast<int>(length2) - maxSuffixAppend_ > reach) {
+        static_cast<int>(length2) - tables_->maxSuffixAppend > reach) {
       if (row < 64 && (rowsToSearch >> row & 1) == 0) continue;
       if (!prefixCleared) {
         const size_t first = text.find(pair.from);
@@ -136,7 +136,7 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
       candidate[candidateLength] = '\0';
       int n = static_cast<int>(candidateLength);
       if (reach < length && static_cast<int>(at) > reach &&
-          n - maxSuffixAppend_ > reach && !prefixSearchMayMatch(candidate, n)) {
+          n - tables_->maxSuffixAppend > reach && !prefixSearchMayMatch(candidate, n)) {
         // All three searches below would fail; the failed prefix search
         // records no prefix.
         lastPrefixAppend_ = nullptr;
@@ -180,8 +180,8 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
                                              int syllableCount, int maxWordCount) {
   if (length < 0) return nullptr;
   const unsigned char extraPartFlag =
-      compoundWordFlags_ && !compoundWordFlags_->empty()
-          ? static_cast<unsigned char>((*compoundWordFlags_)[0])
+      tables_->compoundWordFlags && !tables_->compoundWordFlags->empty()
+          ? static_cast<unsigned char>((*tables_->compoundWordFlags)[0])
           : 0;
   CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag, maxWordCount,
                         {}};
@@ -192,7 +192,7 @@ const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset,
                                            CompoundCount before) {
   const char* word = search.word.c_str() + offset;
   const int length = static_cast<int>(search.word.size()) - offset;
-  const int minPart = compoundMin_;
+  const int minPart = tables_->compoundMin;
   if (length < minPart) return nullptr;
   if (replacementYieldsWord(word, length)) return nullptr;
 
@@ -226,7 +226,7 @@ const WordEntry* AffixRules::findFirstPart(const char* part, int length, uint64_
 bool AffixRules::startsCompound(const CompoundSearch& search, const WordEntry* entry,
                                 CompoundCount before) const {
   return entry->hasFlag(search.compoundFlag) ||
-         (before.parts == 0 && compoundFirstFlag_ != 0 && entry->hasFlag(compoundFirstFlag_));
+         (before.parts == 0 && tables_->compoundFirstFlag != 0 && entry->hasFlag(tables_->compoundFirstFlag));
 }
 
 AffixRules::CompoundCount AffixRules::countFirstPart(const CompoundSearch& search,
@@ -257,13 +257,13 @@ bool AffixRules::countsAsExtraPart(const CompoundSearch& search, const WordEntry
 bool AffixRules::endsCompound(const CompoundSearch& search, const WordEntry* last,
                               CompoundCount count) const {
   if (!last->hasFlag(search.compoundFlag) &&
-      !(compoundLastFlag_ != 0 && last->hasFlag(compoundLastFlag_))) {
+      !(tables_->compoundLastFlag != 0 && last->hasFlag(tables_->compoundLastFlag))) {
     return false;
   }
   if (countsAsExtraPart(search, last)) count.parts += 1;
   // The part limit applies only together with the syllable limit.
-  return compoundWordMax_ == 0 || count.parts + 1 < compoundWordMax_ || syllableMax_ == 0 ||
-         count.syllables + countSyllables(last->word, last->wordLength) <= syllableMax_;
+  return tables_->compoundWordMax == 0 || count.parts + 1 < tables_->compoundWordMax || tables_->syllableMax == 0 ||
+         count.syllables + countSyllables(last->word, last->wordLength) <= tables_->syllableMax;
 }
 
 const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffset,
@@ -286,7 +286,7 @@ const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffse
   if (affixedRest != nullptr) {
     CompoundCount count = first;
     countLastPrefix(&count);
-    if (syllableNumFlags_) count.syllables += suffixSyllableAdjustment();
+    if (tables_->syllableNumFlags) count.syllables += suffixSyllableAdjustment();
     if (endsCompound(search, affixedRest, count)) return affixedRest;
   }
 
@@ -305,7 +305,7 @@ const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset,
   // more than one: at two above the limit every syllable test fails, so
   // higher counts behave alike.
   int syllableKey = before.syllables;
-  if (syllableMax_ < INT_MAX - 2) syllableKey = std::min(before.syllables, syllableMax_ + 2);
+  if (tables_->syllableMax < INT_MAX - 2) syllableKey = std::min(before.syllables, tables_->syllableMax + 2);
   auto key = std::make_tuple(offset, before.parts, syllableKey);
   auto found = search.memo.find(key);
   if (found != search.memo.end()) {

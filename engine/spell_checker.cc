@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "affix/affix_rules.h"
-#include "archive/resource_archive.h"
 #include "dictionary/word_table.h"
 
 namespace lexorn {
@@ -27,9 +26,9 @@ SpellChecker::SpellChecker(const char* archivePath) : archivePath_(archivePath) 
   finishBuilding();
 }
 
-SpellChecker::SpellChecker(SpellChecker& base, std::string_view affixText)
+SpellChecker::SpellChecker(SpellChecker& base)
     : wordTable_(base.wordTable_), archivePath_(base.archivePath_) {
-  affixRules_ = std::make_unique<AffixRules>(affixText, wordTable_, kAffixEntry);
+  affixRules_ = std::make_unique<AffixRules>(*base.affixRules_, wordTable_);
   finishBuilding();
 }
 
@@ -46,15 +45,6 @@ SpellChecker::~SpellChecker() {
   suggester_.reset();
   affixRules_.reset();
   ownTable_.reset();
-}
-
-bool SpellChecker::readAffixText(std::string* text) const {
-  ResourceArchive archive;
-  if (archive.open(archivePath_.c_str()) == 0) return false;
-  ArchiveEntry* entry = archive.loadEntry(kAffixEntry);
-  if (entry == nullptr) return false;
-  text->assign(entry->data.get(), entry->unpackedSize);
-  return true;
 }
 
 const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {

@@ -1,0 +1,37 @@
+#include "affix/affix_tables.h"
+
+#include <utility>
+
+namespace lexorn {
+
+void AffixTables::finish(bool link) {
+  prefixLists.finish(link);
+  suffixLists.finish(link);
+  for (uint64_t& bits : replacementsByFirstByte) bits = 0;
+  for (size_t i = 0; i < replacements.size() && i < 64; ++i) {
+    const std::string& from = replacements[i].from;
+    for (int b = 0; b < 256; ++b) {
+      if (from.empty() || static_cast<unsigned char>(from[0]) == b) {
+        replacementsByFirstByte[b] |= uint64_t{1} << i;
+      }
+    }
+  }
+  maxSuffixAppend = 0;
+  for (int b = 0; b < 256; ++b) {
+    for (const SuffixRule* rule = suffixLists.first(static_cast<unsigned char>(b));
+         rule != nullptr; rule = rule->next) {
+      if (rule->appendLength > maxSuffixAppend) maxSuffixAppend = rule->appendLength;
+      if (rule->next != nullptr && rule->next->key() == rule->key()) {
+        const_cast<SuffixRule*>(rule->next)->sameKeyAsPrevious = true;
+      }
+    }
+  }
+}
+
+void AffixTables::setVowels(std::string vowels) {
+  for (bool& v : isVowel) v = false;
+  for (char c : vowels) isVowel[static_cast<unsigned char>(c)] = true;
+  syllableVowels = std::move(vowels);
+}
+
+}  // namespace lexorn
