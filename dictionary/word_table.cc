@@ -218,11 +218,11 @@ WordTable::LoadStatus WordTable::loadInPlace(std::unique_ptr<char[]> owned, size
       if (length > longestWord_) longestWord_ = length;
 
       WordEntry entry;
-      entry.wordLength = static_cast<int16_t>(length);
+      entry.wordLength = static_cast<uint16_t>(length);
+      entry.hasFlagText = flags != nullptr;
       entry.flagCount = static_cast<int16_t>(flagCount);
       entry.tag = tagOf(hash);
       entry.word = word;
-      entry.flags = flags;
       listed_.push_back(entry);
     }
     filter_.flush(&pendingSets);
@@ -265,17 +265,23 @@ void WordTable::file(uint32_t tag, uint32_t number) {
   index_[i] = Slot{tag, number + 1};
 }
 
-const char* WordTable::storeString(const char* text, size_t length) {
-  if (arenaCapacity_ - arenaUsed_ < length + 1) {
-    size_t size = length + 1 > kArenaBlock ? length + 1 : kArenaBlock;
+const char* WordTable::storeStrings(const char* word, size_t length, const char* flags,
+                                    size_t flagLength) {
+  const size_t needed = length + 1 + (flags != nullptr ? flagLength + 1 : 0);
+  if (arenaCapacity_ - arenaUsed_ < needed) {
+    size_t size = needed > kArenaBlock ? needed : kArenaBlock;
     arena_.push_back(std::unique_ptr<char[]>(new char[size]));  // not zero-filled
     arenaUsed_ = 0;
     arenaCapacity_ = size;
   }
   char* copy = arena_.back().get() + arenaUsed_;
-  std::memcpy(copy, text, length);
+  std::memcpy(copy, word, length);
   copy[length] = '\0';
-  arenaUsed_ += length + 1;
+  if (flags != nullptr) {
+    std::memcpy(copy + length + 1, flags, flagLength);
+    copy[length + 1 + flagLength] = '\0';
+  }
+  arenaUsed_ += needed;
   return copy;
 }
 
@@ -325,11 +331,17 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   // The stored length is the word's own, whatever the caller passed, since
   // lookup() relies on it.
   const size_t length = std::strlen(word);
+  // The flags are kept right after the word; a count beyond the stored
+  // flags would read past them.
+  const size_t flagLength = flags == nullptr ? 0 : std::strlen(flags);
+  if (flagCount < 0 || static_cast<size_t>(flagCount) > flagLength) {
+    flagCount = static_cast<int>(flagLength);
+  }
   WordEntry fresh;
-  fresh.wordLength = static_cast<int16_t>(length);
+  fresh.wordLength = static_cast<uint16_t>(length);
+  fresh.hasFlagText = flags != nullptr;
   fresh.flagCount = static_cast<int16_t>(flagCount);
-  fresh.word = storeString(word, length);
-  fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
+  fresh.word = storeStrings(word, length, flags, flagLength);
   size_t known = 0;
   while (known < length && known < lastAddedLength_ && lastAdded_[known] == word[known]) ++known;
   fresh.tag = tagOf(filter_.addWord(word, length, known));

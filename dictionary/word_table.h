@@ -112,7 +112,10 @@ class WordTable {
   // Cuts the word list `text` (`size` bytes and a NUL after them) into
   // entries in place; same codes as loadFromText().
   LoadStatus loadInPlace(std::unique_ptr<char[]> text, size_t size);
-  const char* storeString(const char* text, size_t length);
+  // Copies `word` and, unless nullptr, `flags` after its terminator into
+  // the arena, as WordEntry keeps them; returns the copy of the word.
+  const char* storeStrings(const char* word, size_t length, const char* flags,
+                           size_t flagLength);
   const WordEntry& entryAt(uint32_t number) const {
     return number < listed_.size() ? listed_[number] : inserted_[number - listed_.size()];
   }

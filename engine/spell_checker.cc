@@ -57,7 +57,7 @@ const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {
   // outright: no affix or compound analysis may accept it either.
   unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
   if (forbidden != 0 && entry->flagCount > 0 &&
-      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+      static_cast<unsigned char>(entry->flags()[0]) == forbidden) {
     return nullptr;
   }
   return entry;
@@ -161,7 +161,7 @@ int SpellChecker::checkWord(const char* word) {
       // engine that shares its table leaves it alone.
       if (ownTable_ != nullptr) {
         wordTable_->addWord(pendingWord_.c_str(), static_cast<int>(pendingWord_.size()),
-                            found->flags, found->flagCount);
+                            found->flags(), found->flagCount);
       }
       pendingWord_.clear();
       return 1;

@@ -83,7 +83,7 @@ Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int
   // also let the driver take a rejected word for its own suggestion.
   const unsigned char forbidden = rules_->getForbiddenFlag();
   if (entry != nullptr && forbidden != 0 && entry->flagCount > 0 &&
-      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+      static_cast<unsigned char>(entry->flags()[0]) == forbidden) {
     return kNotAWord;
   }
   if (entry == nullptr && failedBefore && shortcutsEnabled_) {
