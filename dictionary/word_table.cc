@@ -85,6 +85,15 @@ size_t scanLine(const char* text, size_t from, size_t to, size_t* slash) {
 // stays within a cache line or two.
 bool overfull(size_t entries, size_t slots) { return entries * 4 > slots * 3; }
 
+// The slot count for `entries` entries: just enough not to be overfull, in
+// whole cache lines of slots. It need not be a power of two, since a tag's
+// home slot is found by scaling, not masking.
+size_t slotsFor(size_t entries) {
+  size_t slots = (entries * 4 + 2) / 3 + 1;
+  slots = (slots + 7) & ~size_t{7};
+  return slots < 16 ? 16 : slots;
+}
+
 }  // namespace
 
 WordTable::WordTable(const char* entryName, const char* archivePath) {
@@ -104,7 +113,6 @@ void WordTable::reset() {
   inserted_.clear();
   index_.clear();
   index_.shrink_to_fit();
-  indexShift_ = 32;
   arena_.clear();
   arenaUsed_ = arenaCapacity_ = 0;
   addedCount_ = 0;
@@ -240,28 +248,27 @@ WordTable::LoadStatus WordTable::loadInPlace(std::unique_ptr<char[]> owned, size
 }
 
 void WordTable::buildIndex(size_t entries) {
-  size_t slots = 16;
-  while (overfull(entries, slots)) slots *= 2;
+  const size_t slots = slotsFor(entries);
   index_.clear();
   index_.reserve(slots);
   prefaultForWriting(index_.data(), slots * sizeof(Slot));
   index_.assign(slots, Slot{0, 0});
-  indexShift_ = 32;
-  for (size_t s = slots; s > 1; s /= 2) --indexShift_;
   // The home slots are random: each is prefetched a few entries ahead, so
   // that the cache misses overlap.
   constexpr uint32_t kAhead = 16;
   const uint32_t total = static_cast<uint32_t>(listed_.size() + inserted_.size());
   for (uint32_t n = 0; n < total; ++n) {
-    if (n + kAhead < total) __builtin_prefetch(&index_[entryAt(n + kAhead).tag >> indexShift_], 1);
+    if (n + kAhead < total) __builtin_prefetch(&index_[homeSlot(entryAt(n + kAhead).tag)], 1);
     file(entryAt(n).tag, n);
   }
 }
 
 void WordTable::file(uint32_t tag, uint32_t number) {
-  const size_t mask = index_.size() - 1;
-  size_t i = tag >> indexShift_;
-  while (index_[i].number != 0) i = (i + 1) & mask;
+  const size_t slots = index_.size();
+  size_t i = homeSlot(tag);
+  while (index_[i].number != 0) {
+    if (++i == slots) i = 0;
+  }
   index_[i] = Slot{tag, number + 1};
 }
 
@@ -301,8 +308,8 @@ const WordEntry* WordTable::lookup(const char* word) const {
   hash = WordFilter::wordEnd(WordFilter::extend(hash, word + hashed, length - hashed));
   if (filterEnabled_ && !filter_.mayContainHash(hash)) return nullptr;
   const uint32_t tag = tagOf(hash);
-  const size_t mask = index_.size() - 1;
-  for (size_t i = tag >> indexShift_;; i = (i + 1) & mask) {
+  const size_t slots = index_.size();
+  for (size_t i = homeSlot(tag);; i = i + 1 == slots ? 0 : i + 1) {
     const Slot& slot = index_[i];
     if (slot.number == 0) return nullptr;
     if (slot.tag != tag) continue;

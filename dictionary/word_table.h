@@ -123,13 +123,17 @@ class WordTable {
   // number order.
   void buildIndex(size_t entries);
   void file(uint32_t tag, uint32_t number);
+  // The slot where the search for `tag` begins: the tag scaled to the
+  // index, so that its high bits choose.
+  size_t homeSlot(uint32_t tag) const {
+    return static_cast<size_t>((uint64_t{tag} * index_.size()) >> 32);
+  }
 
   int slotCount_ = 0;
   std::unique_ptr<char[]> text_;      // the word list, cut in place
   std::vector<WordEntry> listed_;     // the list's entries, in list order
   std::deque<WordEntry> inserted_;    // entries inserted after the load
-  std::vector<Slot> index_;           // a power of two of slots
-  uint32_t indexShift_ = 32;          // a tag's home slot is tag >> indexShift_
+  std::vector<Slot> index_;           // at least 16 slots once built
   std::vector<std::unique_ptr<char[]>> arena_;  // strings of inserted entries
   size_t arenaUsed_ = 0;
   size_t arenaCapacity_ = 0;
