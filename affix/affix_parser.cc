@@ -341,16 +341,16 @@ int Parser::parseAffixBlock(char* line, bool isPrefix, std::string_view text,
     AffixRow row;
     row.crossProduct = crossProduct;
     row.flag = flag;
-    row.strip = std::string(affixField(fields[2]));
-    row.append = std::string(affixField(fields[3]));
-    row.conditions = encodeCondition(fields[4]);
-    rows.push_back(std::move(row));
+    row.strip = t_.store.keep(affixField(fields[2]));
+    row.append = t_.store.keep(affixField(fields[3]));
+    row.conditions = t_.store.keepCondition(fields[4]);
+    rows.push_back(row);
   }
-  for (AffixRow& row : rows) {
+  for (const AffixRow& row : rows) {
     if (isPrefix) {
-      t_.prefixLists.add(PrefixRule(std::move(row)));
+      t_.prefixLists.add(PrefixRule(row));
     } else {
-      t_.suffixLists.add(SuffixRule(std::move(row)));
+      t_.suffixLists.add(SuffixRule(row, t_.store.keep(reverseDup(row.append))));
     }
   }
   return 0;

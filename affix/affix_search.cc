@@ -10,20 +10,20 @@
 
 namespace lexorn {
 
-AffixRuleBase::AffixRuleBase(AffixRow&& row)
-    : append(std::move(row.append)),
-      strip(std::move(row.strip)),
+AffixRuleBase::AffixRuleBase(const AffixRow& row)
+    : append(row.append),
+      strip(row.strip),
       appendLength(static_cast<int16_t>(append.size())),
       stripLength(static_cast<int16_t>(strip.size())),
-      conditionCount(static_cast<int16_t>(row.conditions.positionCount())),
+      conditionCount(static_cast<int16_t>(row.conditions->positionCount())),
       crossProduct(row.crossProduct),
       flag(row.flag),
-      conditions(std::move(row.conditions)) {}
+      conditions(row.conditions) {}
 
-PrefixRule::PrefixRule(AffixRow row) : AffixRuleBase(std::move(row)) {}
+PrefixRule::PrefixRule(const AffixRow& row) : AffixRuleBase(row) {}
 
-SuffixRule::SuffixRule(AffixRow row)
-    : AffixRuleBase(std::move(row)), reversedAppend(reverseDup(append)) {}
+SuffixRule::SuffixRule(const AffixRow& row, std::string_view reversed)
+    : AffixRuleBase(row), reversedAppend(reversed) {}
 
 const WordEntry* PrefixRule::matchWord(AffixRules& rules, const char* word, int length,
                                        int crossAllowed) const {
@@ -41,7 +41,7 @@ const WordEntry* PrefixRule::matchWord(AffixRules& rules, const char* word, int 
   stem[stemLength] = '\0';
 
   for (int i = 0; i < conditionCount; ++i) {
-    if (!conditions.allows(i, static_cast<unsigned char>(stem[i]))) return nullptr;
+    if (!conditions->allows(i, static_cast<unsigned char>(stem[i]))) return nullptr;
   }
 
   const WordEntry* entry = rules.findWord(stem);
@@ -73,11 +73,11 @@ const WordEntry* SuffixRule::matchWord(const AffixRules& rules, const char* word
   for (int k = conditionCount - 1; k >= 0; --k) {
     int i = stemLength - conditionCount + k;
     unsigned char c = static_cast<unsigned char>(i < base ? word[i] : strip[i - base]);
-    if (!conditions.allows(k, c)) return nullptr;
+    if (!conditions->allows(k, c)) return nullptr;
   }
 
   const WordEntry* entry;
-  if (memo != nullptr && memo->base == base && memo->strip == std::string_view(strip)) {
+  if (memo != nullptr && memo->base == base && memo->strip == strip) {
     entry = memo->entry;
   } else {
     char stem[kStemBufferSize];
@@ -170,9 +170,9 @@ const WordEntry* AffixRules::stripPrefixes(const char* word, int length, int cro
   if (length <= 0) return nullptr;
   const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
   while (rule != nullptr) {
-    if (isPrefixOf(rule->append.c_str(), word)) {
+    if (isPrefixOf(rule->append.data(), word)) {
       if (const WordEntry* entry = rule->matchWord(*this, word, length, kCrossProductAllowed)) {
-        lastPrefixAppend_ = rule->append.c_str();
+        lastPrefixAppend_ = rule->append.data();
         return entry;
       }
       rule = rule->nextIfMatched;
@@ -218,7 +218,7 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
       } else if (const WordEntry* entry =
                      rule->matchWord(*this, word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;
-        lastSuffixReversedAppend_ = rule->reversedAppend.c_str();
+        lastSuffixReversedAppend_ = rule->reversedAppend.data();
         return entry;
       }
       keyFound = true;

@@ -4,7 +4,30 @@
 
 namespace lexorn {
 
+std::string_view RuleStore::keep(std::string_view text) {
+  auto found = stringIndex_.find(text);
+  if (found != stringIndex_.end()) return found->second;
+  const std::string& kept = strings_.emplace_back(text);
+  std::string_view view(kept.data(), kept.size());
+  stringIndex_.emplace(std::string(text), view);
+  return view;
+}
+
+const Condition* RuleStore::keepCondition(std::string_view text) {
+  auto found = conditionIndex_.find(text);
+  if (found != conditionIndex_.end()) return found->second;
+  const Condition* kept = &conditions_.emplace_back(encodeCondition(text));
+  conditionIndex_.emplace(std::string(text), kept);
+  return kept;
+}
+
+void RuleStore::seal() {
+  stringIndex_.clear();
+  conditionIndex_.clear();
+}
+
 void AffixTables::finish(bool link) {
+  store.seal();
   prefixLists.finish(link);
   suffixLists.finish(link);
   for (uint64_t& bits : replacementsByFirstByte) bits = 0;

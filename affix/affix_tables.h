@@ -7,8 +7,12 @@
 // threads (AffixRules) share one copy.
 
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "affix/affix_rule.h"
@@ -30,15 +34,35 @@ struct AccentPair {
   std::string plain;
 };
 
+// Keeps the strings and conditions of the rules, each distinct one once, at
+// addresses that never change; the rules refer to them. Most of the
+// thousands of rules share their strings and conditions with others.
+class RuleStore {
+ public:
+  // A kept, NUL-terminated copy of `text`.
+  std::string_view keep(std::string_view text);
+  // The kept condition that `text` encodes.
+  const Condition* keepCondition(std::string_view text);
+  // Forgets the indexes that find kept items again; what was kept stays.
+  void seal();
+
+ private:
+  std::deque<std::string> strings_;
+  std::deque<Condition> conditions_;
+  std::map<std::string, std::string_view, std::less<>> stringIndex_;
+  std::map<std::string, const Condition*, std::less<>> conditionIndex_;
+};
+
 struct AffixTables {
   // Orders and links the rule lists (the skip links only when `link`, that
-  // is when the whole file was read) and notes the shapes below. Called
-  // once, after the last rule was added.
+  // is when the whole file was read), notes the shapes below and seals the
+  // store. Called once, after the last rule was added.
   void finish(bool link);
 
   // Sets the vowels of COMPOUNDSYLLABLE and their membership table.
   void setVowels(std::string vowels);
 
+  RuleStore store;  // what the rules refer to
   RuleIndex<PrefixRule> prefixLists;
   RuleIndex<SuffixRule> suffixLists;
   std::optional<std::string> tryString;

@@ -111,7 +111,7 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
       if (r.next(2) == 0) {
         both([&](AffixRules& x) {
           const PrefixRule* rule = x.firstPrefixRule(static_cast<unsigned char>("fgd"[w % 3]));
-          std::string prefixed = (rule ? rule->append : std::string()) + roots[w % roots.size()];
+          std::string prefixed = (rule ? std::string(rule->append) : std::string()) + roots[w % roots.size()];
           return x.stripPrefixes(prefixed.c_str(), static_cast<int>(prefixed.size()), 1);
         });
       }
