@@ -119,7 +119,8 @@ class AffixRules {
 
   // Test hook: with shortcuts off, every search runs in full: no search is
   // skipped because the word table's filter rules out every stem it could
-  // build, and equal suffix keys are compared again. Results and the
+  // build, equal suffix keys are compared again, and each REP row is
+  // searched for on its own. Results and the
   // last-match state are the same either way.
   void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
 

@@ -39,6 +39,10 @@ void AffixTables::finish(bool link) {
       }
     }
   }
+  replacementsIndexed = replacements.size() <= 64;
+  for (const ReplacementPair& pair : replacements) {
+    if (pair.from.empty()) replacementsIndexed = false;
+  }
   maxSuffixAppend = 0;
   for (int b = 0; b < 256; ++b) {
     for (const SuffixRule* rule = suffixLists.first(static_cast<unsigned char>(b));

@@ -87,6 +87,9 @@ struct AffixTables {
   // Bit i of entry b is set when REP row i (i < 64) searches for a string
   // that begins with byte b, or for the empty string.
   uint64_t replacementsByFirstByte[256] = {};
+  // True when that covers every row: at most 64 rows, each with a
+  // non-empty search string.
+  bool replacementsIndexed = false;
 };
 
 }  // namespace lexorn

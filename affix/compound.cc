@@ -2,9 +2,11 @@
 // the replacement veto.
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -43,6 +45,53 @@ bool seamRefused(const char* word, int i) {
   }
   return false;
 }
+
+// Where the REP rows' search strings occur in one word, found in a single
+// pass over it with the rows indexed by first byte, instead of one string
+// search per row. Used when the table has at most 64 rows, all with a
+// search string, and the word at most kMaxBytes bytes.
+class RowOccurrences {
+ public:
+  static constexpr size_t kMaxBytes = 128;
+
+  static bool usable(const AffixTables& tables, size_t length) {
+    return tables.replacementsIndexed && length <= kMaxBytes;
+  }
+
+  RowOccurrences(const AffixTables& tables, std::string_view text) {
+    for (size_t p = 0; p < text.size(); ++p) {
+      uint64_t rows = tables.replacementsByFirstByte[static_cast<unsigned char>(text[p])];
+      while (rows != 0) {
+        const int row = std::countr_zero(rows);
+        rows &= rows - 1;
+        const std::string& from = tables.replacements[row].from;
+        if (text.compare(p, from.size(), from) == 0) {
+          bits_[row][p / 64] |= uint64_t{1} << (p % 64);
+          present_ |= uint64_t{1} << row;
+        }
+      }
+    }
+  }
+
+  bool any(size_t row) const { return (present_ >> row & 1) != 0; }
+
+  // The first occurrence of `row` at `from` or after whose string ends by
+  // byte `end`, or npos; as text.substr(0, end).find(string, from).
+  size_t next(size_t row, size_t from, size_t end, size_t fromLength) const {
+    for (size_t w = from / 64; w < 2; ++w) {
+      uint64_t bits = bits_[row][w];
+      if (w == from / 64) bits &= ~uint64_t{0} << (from % 64);
+      if (bits == 0) continue;
+      const size_t at = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+      return at + fromLength <= end ? at : std::string_view::npos;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  uint64_t bits_[64][2] = {};
+  uint64_t present_ = 0;
+};
 
 }  // namespace
 
@@ -96,10 +145,22 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
       rowsToSearch |= tables_->replacementsByFirstByte[static_cast<unsigned char>(word[p])];
     }
   }
+  std::optional<RowOccurrences> occurrences;
+  if (shortcutsEnabled_ && RowOccurrences::usable(*tables_, text.size())) {
+    occurrences.emplace(*tables_, text);
+  }
+  // text.substr(0, end).find(row's string, from), from the occurrences
+  // when they were found.
+  auto find = [&](size_t row, std::string_view from, size_t start, size_t end) {
+    if (occurrences) return occurrences->next(row, start, end, from.size());
+    return text.substr(0, end).find(from, start);
+  };
   for (size_t row = 0; row < tables_->replacements.size(); ++row) {
     const ReplacementPair& pair = tables_->replacements[row];
     const size_t fromLength = pair.from.size();
     if (fromLength > text.size()) continue;
+    // A row that occurs nowhere forms no candidate and changes nothing.
+    if (occurrences && !occurrences->any(row)) continue;
     const size_t length2 = text.size() - fromLength + pair.to.size();
     if (length2 >= static_cast<size_t>(kCandidateBufferSize)) {
       // Never built; the loop below would stop at the first occurrence.
@@ -108,12 +169,12 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     // Occurrences from unseenFrom on give candidates that all fail, each
     // after a prefix search that records no prefix: only their existence
     // matters, and only while a prefix is still recorded.
-    std::string_view searched = text;
+    size_t searched = text.size();
     if (unseenFrom != std::string_view::npos &&
         static_cast<int>(length2) - tables_->maxSuffixAppend > reach) {
       if (row < 64 && (rowsToSearch >> row & 1) == 0) continue;
       if (!prefixCleared) {
-        const size_t first = text.find(pair.from);
+        const size_t first = find(row, pair.from, 0, text.size());
         if (first == std::string_view::npos) continue;
         if (first >= unseenFrom) {
           lastPrefixAppend_ = nullptr;
@@ -121,12 +182,12 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
           continue;
         }
       }
-      searched = text.substr(0, std::min(text.size(), unseenFrom + fromLength - 1));
+      searched = std::min(text.size(), unseenFrom + fromLength - 1);
     }
     // Overlapping occurrences count: each search resumes one byte after the
     // previous hit.
-    for (size_t at = searched.find(pair.from); at != std::string_view::npos;
-         at = searched.find(pair.from, at + 1)) {
+    for (size_t at = find(row, pair.from, 0, searched); at != std::string_view::npos;
+         at = find(row, pair.from, at + 1, searched)) {
       size_t after = text.size() - at - pair.from.size();
       size_t candidateLength = at + pair.to.size() + after;
       prefixCleared = true;

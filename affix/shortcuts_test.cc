@@ -129,6 +129,45 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
   }
 }
 
+// Long words: REP strings found past the first 64 bytes, and words too long
+// for the one-pass scan of the rows, against the rows searched one by one.
+TEST(ShortcutsTest, ReplacementVetoOnLongWords) {
+  const std::string head(70, 'a');
+  const std::string words = head + "c" + std::string(10, 'e') + "\n" + head + "dd\n" +
+                            std::string(140, 'b') + "c\n";
+  const std::string affix = "REP 3\nREP ab c\nREP b d\nREP bb b\n";
+  AffixFixture fast(affix, words);
+  AffixFixture full(affix, words);
+  full.table().setFilterForTesting(false);
+  full.rules().setShortcutsForTesting(false);
+  const struct {
+    std::string word;
+    int yields;
+  } cases[] = {
+      {head + "ab" + std::string(10, 'e'), 1},  // ab -> c at byte 70
+      {head + "bd", 1},                         // b -> d at byte 70
+      {head + "bc", 0},
+      {std::string(141, 'b') + "c", 1},         // bb -> b, 142 bytes
+      {std::string(141, 'b') + "e", 0},
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.word.size());
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(fast.rules().replacementYieldsWord(c.word.c_str(), n), c.yields);
+    EXPECT_EQ(full.rules().replacementYieldsWord(c.word.c_str(), n), c.yields);
+    EXPECT_EQ(lastMatchOf(fast.rules()), lastMatchOf(full.rules()));
+  }
+  TestRandom r(5);
+  for (int w = 0; w < 300; ++w) {
+    const std::string word = r.text(60, 140, "abcde");
+    const int n = static_cast<int>(word.size());
+    SCOPED_TRACE(word);
+    EXPECT_EQ(fast.rules().replacementYieldsWord(word.c_str(), n),
+              full.rules().replacementYieldsWord(word.c_str(), n));
+    EXPECT_EQ(lastMatchOf(fast.rules()), lastMatchOf(full.rules()));
+  }
+}
+
 TEST(ShortcutsTest, LearnedWordsReachRememberedFirstParts) {
   // "keret" begins a word but is none, so the first part "prekeret" is
   // searched (and remembered) in vain; once "keret" is learned, the same
