@@ -10,6 +10,22 @@
 
 namespace lexorn {
 
+namespace {
+
+// True when the `length` bytes of `word` end with the `n` bytes of
+// `ending`. Compared from the end, where keys of one list differ, and
+// inline: an append string is a few bytes long.
+inline bool endsWith(const char* word, int length, const char* ending, int n) {
+  if (n > length) return false;
+  const char* tail = word + length - n;
+  for (int i = n - 1; i >= 0; --i) {
+    if (tail[i] != ending[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 AffixRuleBase::AffixRuleBase(const AffixRow& row)
     : append(row.append),
       strip(row.strip),
@@ -210,9 +226,7 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
   bool keyFound = false;  // the key of the rule before lay at the word's end
   while (rule != nullptr) {
     if ((keyFound && rule->sameKeyAsPrevious && shortcutsEnabled_) ||
-        (rule->appendLength <= length &&
-         std::memcmp(word + length - rule->appendLength, rule->append.data(),
-                     rule->appendLength) == 0)) {
+        endsWith(word, length, rule->append.data(), rule->appendLength)) {
       if (length - rule->appendLength > reach) {
         // The stem cannot be a table word.
       } else if (const WordEntry* entry =

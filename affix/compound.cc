@@ -65,18 +65,26 @@ class RowOccurrences {
         const int row = std::countr_zero(rows);
         rows &= rows - 1;
         const std::string& from = tables.replacements[row].from;
-        if (text.compare(p, from.size(), from) == 0) {
-          bits_[row][p / 64] |= uint64_t{1} << (p % 64);
+        // The first byte matched already; the strings are a few bytes long.
+        size_t k = 1;
+        while (k < from.size() && p + k < text.size() && text[p + k] == from[k]) ++k;
+        if (k < from.size()) continue;
+        // A row's marks are cleared when it is first found, so that only
+        // the rows that occur cost anything.
+        if (!any(static_cast<size_t>(row))) {
+          bits_[row][0] = bits_[row][1] = 0;
           present_ |= uint64_t{1} << row;
         }
+        bits_[row][p / 64] |= uint64_t{1} << (p % 64);
       }
     }
   }
 
   bool any(size_t row) const { return (present_ >> row & 1) != 0; }
 
-  // The first occurrence of `row` at `from` or after whose string ends by
-  // byte `end`, or npos; as text.substr(0, end).find(string, from).
+  // The first occurrence of `row` (one that any() finds) at `from` or
+  // after whose string ends by byte `end`, or npos; as
+  // text.substr(0, end).find(string, from).
   size_t next(size_t row, size_t from, size_t end, size_t fromLength) const {
     for (size_t w = from / 64; w < 2; ++w) {
       uint64_t bits = bits_[row][w];
@@ -89,7 +97,7 @@ class RowOccurrences {
   }
 
  private:
-  uint64_t bits_[64][2] = {};
+  uint64_t bits_[64][2];  // valid for the rows that any() finds
   uint64_t present_ = 0;
 };
 
