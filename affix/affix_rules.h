@@ -104,6 +104,15 @@ class AffixRules {
                                    unsigned char compoundFlag, int wordCount,
                                    int syllableCount, int maxWordCount);
 
+  // Whether analyseCompound(word, length, compoundFlag, 0, 0, 0) finds a
+  // split (two parts, the last possibly affixed), for a caller that wants
+  // only that: the replacement veto, the dearest part of a failing
+  // analysis, runs only once a split is found. The state left is
+  // analyseCompound's, except after false: then it may differ, and the
+  // caller must write it (a prefix search, or recordFailedPrefixSearch())
+  // before any further compound analysis reads it.
+  bool splitsInTwo(const char* word, int length, unsigned char compoundFlag);
+
   // Vowel bytes among the first `length` bytes of `text`; always 0 without a
   // COMPOUNDSYLLABLE limit.
   int countSyllables(const char* text, int length) const;
@@ -168,6 +177,10 @@ class AffixRules {
   };
   // One level of parts; `before` is what the levels above counted.
   const WordEntry* splitCompound(CompoundSearch& search, int offset, CompoundCount before);
+  // The splits of that level, after its replacement veto.
+  const WordEntry* trySplits(CompoundSearch& search, int offset, CompoundCount before);
+  // The first byte of the COMPOUNDWORD flags, or 0.
+  unsigned char extraPartFlag() const;
   // The next level of parts, from the memo when it was analysed before.
   const WordEntry* splitFurther(CompoundSearch& search, int offset, CompoundCount before);
   // The entry of a first part (`length` bytes, NUL-terminated, with WordFilter

@@ -248,23 +248,58 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
                                              unsigned char compoundFlag, int wordCount,
                                              int syllableCount, int maxWordCount) {
   if (length < 0) return nullptr;
-  const unsigned char extraPartFlag =
-      tables_->compoundWordFlags && !tables_->compoundWordFlags->empty()
-          ? static_cast<unsigned char>((*tables_->compoundWordFlags)[0])
-          : 0;
-  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag, maxWordCount,
+  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag(), maxWordCount,
                         {}};
   return splitCompound(search, 0, CompoundCount{wordCount, syllableCount});
+}
+
+bool AffixRules::splitsInTwo(const char* word, int length, unsigned char compoundFlag) {
+  // A failing veto only ever clears the recorded prefix (it records a
+  // suffix only when it succeeds). With none recorded it leaves the state
+  // as it found it, so the splits may be tried first, from the same state.
+  if (lastPrefixAppend_ != nullptr || !shortcutsEnabled_) {
+    return analyseCompound(word, length, compoundFlag, 0, 0, 0) != nullptr;
+  }
+  if (length < 0 || length < tables_->compoundMin) return false;
+  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag(), 0, {}};
+  const unsigned char entryFlag = lastSuffixFlag_;
+  const char* entryReversed = lastSuffixReversedAppend_;
+  if (trySplits(search, 0, CompoundCount{0, 0}) == nullptr) return false;
+  // A split was found: the veto decides, run from the state it would have
+  // met first. When it does not refuse, the state is what the splits left.
+  const char* foundPrefix = lastPrefixAppend_;
+  const unsigned char foundFlag = lastSuffixFlag_;
+  const char* foundReversed = lastSuffixReversedAppend_;
+  lastPrefixAppend_ = nullptr;
+  lastSuffixFlag_ = entryFlag;
+  lastSuffixReversedAppend_ = entryReversed;
+  if (replacementYieldsWord(word, length)) return false;
+  lastPrefixAppend_ = foundPrefix;
+  lastSuffixFlag_ = foundFlag;
+  lastSuffixReversedAppend_ = foundReversed;
+  return true;
+}
+
+unsigned char AffixRules::extraPartFlag() const {
+  return tables_->compoundWordFlags && !tables_->compoundWordFlags->empty()
+             ? static_cast<unsigned char>((*tables_->compoundWordFlags)[0])
+             : 0;
 }
 
 const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset,
                                            CompoundCount before) {
   const char* word = search.word.c_str() + offset;
   const int length = static_cast<int>(search.word.size()) - offset;
-  const int minPart = tables_->compoundMin;
-  if (length < minPart) return nullptr;
+  if (length < tables_->compoundMin) return nullptr;
   if (replacementYieldsWord(word, length)) return nullptr;
+  return trySplits(search, offset, before);
+}
 
+const WordEntry* AffixRules::trySplits(CompoundSearch& search, int offset,
+                                       CompoundCount before) {
+  const char* word = search.word.c_str() + offset;
+  const int length = static_cast<int>(search.word.size()) - offset;
+  const int minPart = tables_->compoundMin;
   std::string first;
   uint64_t firstHash = WordFilter::extend(WordFilter::kSeed, word, minPart > 0 ? minPart : 0);
   for (int i = minPart; i <= length - minPart; ++i) {

@@ -79,6 +79,11 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
     ASSERT_EQ(fast.messages, "");
     full.table().setFilterForTesting(false);
     full.rules().setShortcutsForTesting(false);
+    // Two-part splits as the suggester asks for them, on searchers of their
+    // own: after false the state may differ, by contract.
+    AffixRules twoFast(fast.rules(), &fast.table());
+    AffixRules twoFull(full.rules(), &full.table());
+    twoFull.setShortcutsForTesting(false);
     for (int w = 0; w < 40; ++w) {
       // Chains of roots with affix-like and random bytes around them, and
       // plain random strings that begin no word.
@@ -118,6 +123,12 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
       EXPECT_EQ(fast.rules().replacementYieldsWord(w8, n),
                 full.rules().replacementYieldsWord(w8, n));
       EXPECT_EQ(lastMatchOf(fast.rules()), lastMatchOf(full.rules()));
+      twoFast.recordFailedPrefixSearch();
+      twoFull.recordFailedPrefixSearch();
+      const bool split = twoFast.splitsInTwo(w8, n, twoFast.getCompoundFlag());
+      EXPECT_EQ(split, twoFull.analyseCompound(w8, n, twoFull.getCompoundFlag(), 0, 0, 0) !=
+                           nullptr);
+      if (split) EXPECT_EQ(lastMatchOf(twoFast), lastMatchOf(twoFull));
       // A word learned at run time is seen by the filter at once.
       if (w == 20) {
         std::string added = word.substr(0, 1 + r.next(n));

@@ -106,10 +106,14 @@ Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int
   if (entry == nullptr) {
     if (pass_ != 1 || compoundFlag == 0) return kNotAWord;
     // A part limit of 0 stops the analysis after the first member, so only
-    // compounds of two members are accepted here.
-    return rules_->analyseCompound(candidate, length, compoundFlag, 0, 0, 0)
-               ? kFoundCompounding
-               : kNotAWord;
+    // compounds of two members are accepted here. Every candidate check
+    // starts with a prefix search (or records a failed one), as
+    // splitsInTwo() asks of its caller.
+    const bool compound = shortcutsEnabled_
+                              ? rules_->splitsInTwo(candidate, length, compoundFlag)
+                              : rules_->analyseCompound(candidate, length, compoundFlag, 0, 0,
+                                                        0) != nullptr;
+    return compound ? kFoundCompounding : kNotAWord;
   }
   if (compoundFlag == 0) return kFoundWord;
   if (entry->hasFlag(compoundFlag)) return direct ? kFoundCompounding : kFoundAffixedCompounding;
