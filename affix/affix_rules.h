@@ -68,6 +68,11 @@ class AffixRules {
 
   // The table's entry for `word`, or nullptr (also without a table).
   const WordEntry* findWord(const char* word) const;
+  // The same when `length` is the string length of `word`.
+  const WordEntry* findWord(const char* word, int length) const {
+    return wordTable_ == nullptr ? nullptr
+                                 : wordTable_->lookup(word, static_cast<size_t>(length));
+  }
 
   // One prefix rule, or a prefix rule and a suffix rule together. Rules with
   // an empty append string combine with a suffix only when `crossAllowed`

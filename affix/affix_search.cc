@@ -60,7 +60,7 @@ const WordEntry* PrefixRule::matchWord(AffixRules& rules, const char* word, int 
     if (!conditions->allows(i, static_cast<unsigned char>(stem[i]))) return nullptr;
   }
 
-  const WordEntry* entry = rules.findWord(stem);
+  const WordEntry* entry = rules.findWord(stem, stemLength);
   if (entry != nullptr && entry->hasFlag(flag)) return entry;
   // A stem that lacks this rule's flag may still take it together with a
   // suffix rule.
@@ -100,7 +100,7 @@ const WordEntry* SuffixRule::matchWord(const AffixRules& rules, const char* word
     std::memcpy(stem, word, base);
     std::memcpy(stem + base, strip.data(), stripLength);
     stem[stemLength] = '\0';
-    entry = rules.findWord(stem);
+    entry = rules.findWord(stem, stemLength);
     if (memo != nullptr) *memo = StemMemo{base, strip, entry};
   }
   if (entry == nullptr || !entry->hasFlag(flag)) return nullptr;

@@ -211,7 +211,7 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
         lastPrefixAppend_ = nullptr;
         continue;
       }
-      if (findWord(candidate) != nullptr) return 1;
+      if (findWord(candidate, n) != nullptr) return 1;
       if (stripPrefixes(candidate, n, kCrossProductAllowed) != nullptr) return 1;
       // The full affix search would repeat the failed prefix search, which
       // changes nothing; only its suffix half is left to try.
@@ -322,7 +322,7 @@ const WordEntry* AffixRules::trySplits(CompoundSearch& search, int offset,
 }
 
 const WordEntry* AffixRules::findFirstPart(const char* part, int length, uint64_t hash) {
-  const WordEntry* entry = findWord(part);
+  const WordEntry* entry = findWord(part, length);
   if (entry == nullptr || entry->hasFlag(kFlagI)) entry = stripFirstPartPrefixes(part, length, hash);
   return entry;
 }
@@ -376,7 +376,7 @@ const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffse
   const int restLength = static_cast<int>(search.word.size()) - restOffset;
 
   // The rest as a table word; one that carries I counts a syllable less.
-  if (const WordEntry* tableRest = findWord(rest)) {
+  if (const WordEntry* tableRest = findWord(rest, restLength)) {
     CompoundCount count = first;
     if (tableRest->hasFlag(kFlagI)) count.syllables -= 1;
     if (endsCompound(search, tableRest, count)) return tableRest;

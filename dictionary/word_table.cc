@@ -294,22 +294,22 @@ const char* WordTable::storeStrings(const char* word, size_t length, const char*
 
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
-  const size_t length = std::strlen(word);
+  return lookup(word, std::strlen(word));
+}
+
+const WordEntry* WordTable::lookup(const char* word, size_t length) const {
+  if (slotCount_ == 0) return nullptr;
   if (filterEnabled_ && length > longestWord_) return nullptr;
-  uint64_t hash = WordFilter::kSeed;
-  size_t hashed = 0;
-  // Most absent words are already ruled out by their first bytes, which
-  // spares hashing the rest of a long one.
-  if (filterEnabled_ && length > 8) {
-    hash = WordFilter::extend(hash, word, 4);
-    if (!filter_.mayBeginHash(hash)) return nullptr;
-    hashed = 4;
-  }
-  hash = WordFilter::wordEnd(WordFilter::extend(hash, word + hashed, length - hashed));
-  if (filterEnabled_ && !filter_.mayContainHash(hash)) return nullptr;
+  const uint64_t hash = WordFilter::wordEnd(WordFilter::extend(WordFilter::kSeed, word, length));
   const uint32_t tag = tagOf(hash);
+  // The filter and the index are both far in memory: the home slot is
+  // fetched while the filter is tested, so that a listed word waits for
+  // one of the two misses, not both in turn.
+  const size_t home = homeSlot(tag);
+  __builtin_prefetch(&index_[home]);
+  if (filterEnabled_ && !filter_.mayContainHash(hash)) return nullptr;
   const size_t slots = index_.size();
-  for (size_t i = homeSlot(tag);; i = i + 1 == slots ? 0 : i + 1) {
+  for (size_t i = home;; i = i + 1 == slots ? 0 : i + 1) {
     const Slot& slot = index_[i];
     if (slot.number == 0) return nullptr;
     if (slot.tag != tag) continue;

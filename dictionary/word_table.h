@@ -57,6 +57,8 @@ class WordTable {
   // The first entry whose word equals `word` byte for byte, or nullptr.
   // A word that the filter rules out costs one probe.
   const WordEntry* lookup(const char* word) const;
+  // The same for `word`'s first `length` bytes, which must contain no NUL.
+  const WordEntry* lookup(const char* word, size_t length) const;
 
   // False only when no word of the table (added words included) begins
   // with the `length` bytes of `text`. Always true with the filter off.

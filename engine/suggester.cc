@@ -77,7 +77,7 @@ Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int
   // Found "directly": as written, or through a prefix (a prefix may combine
   // with suffixes). Only then can a compound-flagged entry give 3.
   bool direct = true;
-  const WordEntry* entry = rules_->findWord(candidate);
+  const WordEntry* entry = rules_->findWord(candidate, length);
   // A listed word whose first flag is the FORBIDDENWORD flag is refused at
   // once, as the checker refuses it: offered back as a correction, it would
   // also let the driver take a rejected word for its own suggestion.
