@@ -113,6 +113,10 @@ struct SuffixRule : AffixRuleBase {
   // search that reaches it through that rule's nextIfMatched link knows
   // the key lies at the word's end without comparing it again.
   bool sameKeyAsPrevious = false;
+  // The last rule of the run of rules with this rule's key, which follow
+  // one another in the list; this rule when none follows with it. A
+  // search that finds the key too short for a table stem skips the run.
+  const SuffixRule* lastOfSameKey = nullptr;
   const SuffixRule* next = nullptr;
   const SuffixRule* nextIfMatched = nullptr;
   const SuffixRule* nextIfUnmatched = nullptr;

@@ -228,7 +228,9 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
     if ((keyFound && rule->sameKeyAsPrevious && shortcutsEnabled_) ||
         endsWith(word, length, rule->append.data(), rule->appendLength)) {
       if (length - rule->appendLength > reach) {
-        // The stem cannot be a table word.
+        // The stem cannot be a table word, nor can that of any rule with
+        // the same key, which follow this one.
+        if (shortcutsEnabled_) rule = rule->lastOfSameKey;
       } else if (const WordEntry* entry =
                      rule->matchWord(*this, word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;

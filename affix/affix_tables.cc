@@ -52,6 +52,18 @@ void AffixTables::finish(bool link) {
         const_cast<SuffixRule*>(rule->next)->sameKeyAsPrevious = true;
       }
     }
+    // Each run of equal keys, from its last rule backwards.
+    const SuffixRule* last = nullptr;
+    std::vector<SuffixRule*> run;
+    for (const SuffixRule* rule = suffixLists.first(static_cast<unsigned char>(b));
+         rule != nullptr; rule = rule->next) {
+      run.push_back(const_cast<SuffixRule*>(rule));
+      if (rule->next == nullptr || !rule->next->sameKeyAsPrevious) {
+        last = rule;
+        for (SuffixRule* member : run) member->lastOfSameKey = last;
+        run.clear();
+      }
+    }
   }
 }
 
