@@ -24,6 +24,15 @@ inline bool endsWith(const char* word, int length, const char* ending, int n) {
   return true;
 }
 
+// True when the first `n` bytes of `text` equal those of `start`; inline
+// for the same reason.
+inline bool sameStart(const char* text, const char* start, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (text[i] != start[i]) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 AffixRuleBase::AffixRuleBase(const AffixRow& row)
@@ -138,10 +147,10 @@ bool AffixRules::mayBeginFirstPart(const char* word, int length, uint64_t hash) 
        rule != nullptr; rule = rule->next) {
     const int a = rule->appendLength;
     if (a >= length) {
-      if (std::memcmp(rule->append.data(), word, length) == 0) return true;
+      if (sameStart(word, rule->append.data(), length)) return true;
       continue;
     }
-    if (std::memcmp(rule->append.data(), word, a) != 0) continue;
+    if (!sameStart(word, rule->append.data(), a)) continue;
     const int stemLength = rule->stripLength + length - a;
     if (stemMayBegin(*rule, a, stemLength)) return true;
     if (rule->crossProduct == 1 && stemMayBegin(*rule, a, stemLength - tables_->maxSuffixAppend)) {
@@ -159,7 +168,7 @@ bool AffixRules::prefixSearchMayMatch(const char* word, int length) const {
        rule != nullptr; rule = rule->next) {
     const int a = rule->appendLength;
     // matchWord needs a non-empty rest after the append string.
-    if (a >= length || std::memcmp(rule->append.data(), word, a) != 0) continue;
+    if (a >= length || !sameStart(word, rule->append.data(), a)) continue;
     // The stem is strip + word[a, length); a cross product may take up to
     // maxSuffixAppend bytes off its end before the lookup.
     const int stemLength = rule->stripLength + length - a;
@@ -186,7 +195,7 @@ const WordEntry* AffixRules::stripPrefixes(const char* word, int length, int cro
   if (length <= 0) return nullptr;
   const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
   while (rule != nullptr) {
-    if (isPrefixOf(rule->append.data(), word)) {
+    if (rule->appendLength <= length && sameStart(word, rule->append.data(), rule->appendLength)) {
       if (const WordEntry* entry = rule->matchWord(*this, word, length, kCrossProductAllowed)) {
         lastPrefixAppend_ = rule->append.data();
         return entry;
