@@ -128,7 +128,9 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
       const bool split = twoFast.splitsInTwo(w8, n, twoFast.getCompoundFlag());
       EXPECT_EQ(split, twoFull.analyseCompound(w8, n, twoFull.getCompoundFlag(), 0, 0, 0) !=
                            nullptr);
-      if (split) EXPECT_EQ(lastMatchOf(twoFast), lastMatchOf(twoFull));
+      if (split) {
+        EXPECT_EQ(lastMatchOf(twoFast), lastMatchOf(twoFull));
+      }
       // A word learned at run time is seen by the filter at once.
       if (w == 20) {
         std::string added = word.substr(0, 1 + r.next(n));
