@@ -2,6 +2,7 @@
 
 #include "affix/affix_parser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -326,6 +327,9 @@ int Parser::parseAffixBlock(char* line, bool isPrefix, std::string_view text,
 
   // No rule of a block exists before all of its rows have been read.
   std::vector<AffixRow> rows;
+  // Sized once (a row takes a line of at least ten bytes), so that growing
+  // it leaves no freed pieces among the rules.
+  if (rowCount > 0) rows.reserve(std::min<size_t>(rowCount, text.size() / 10 + 1));
   for (int j = 0; j < rowCount; ++j) {
     readRow(line, text, position);
     Fields fields(line);

@@ -1,16 +1,45 @@
 #include "affix/affix_tables.h"
 
+#include <cstring>
+#include <functional>
 #include <utility>
 
 namespace lexorn {
 
 std::string_view RuleStore::keep(std::string_view text) {
-  auto found = stringIndex_.find(text);
-  if (found != stringIndex_.end()) return found->second;
-  const std::string& kept = strings_.emplace_back(text);
-  std::string_view view(kept.data(), kept.size());
-  stringIndex_.emplace(std::string(text), view);
-  return view;
+  // Every empty string is the same kept terminator.
+  static constexpr char kEmpty[] = "";
+  if (text.empty()) return std::string_view(kEmpty, 0);
+  if (stringIndex_.empty()) stringIndex_.assign(1024, std::string_view());
+  size_t mask = stringIndex_.size() - 1;
+  size_t i = std::hash<std::string_view>()(text) & mask;
+  for (; !stringIndex_[i].empty(); i = (i + 1) & mask) {
+    if (stringIndex_[i] == text) return stringIndex_[i];
+  }
+  if (blockSize_ - blockUsed_ < text.size() + 1) {
+    blockSize_ = text.size() + 1 > kBlock ? text.size() + 1 : kBlock;
+    blocks_.push_back(std::make_unique<char[]>(blockSize_));
+    blockUsed_ = 0;
+  }
+  char* copy = blocks_.back().get() + blockUsed_;
+  std::memcpy(copy, text.data(), text.size());
+  copy[text.size()] = '\0';
+  blockUsed_ += text.size() + 1;
+  const std::string_view kept(copy, text.size());
+  stringIndex_[i] = kept;
+  if (++stringCount_ * 2 > stringIndex_.size()) {
+    // Twice the slots, every view filed again.
+    std::vector<std::string_view> old(stringIndex_.size() * 2);
+    old.swap(stringIndex_);
+    mask = stringIndex_.size() - 1;
+    for (std::string_view view : old) {
+      if (view.empty()) continue;
+      size_t j = std::hash<std::string_view>()(view) & mask;
+      while (!stringIndex_[j].empty()) j = (j + 1) & mask;
+      stringIndex_[j] = view;
+    }
+  }
+  return kept;
 }
 
 const Condition* RuleStore::keepCondition(std::string_view text) {
@@ -22,7 +51,7 @@ const Condition* RuleStore::keepCondition(std::string_view text) {
 }
 
 void RuleStore::seal() {
-  stringIndex_.clear();
+  std::vector<std::string_view>().swap(stringIndex_);
   conditionIndex_.clear();
 }
 

@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -47,9 +48,16 @@ class RuleStore {
   void seal();
 
  private:
-  std::deque<std::string> strings_;
+  // The strings are packed into blocks that never move; the index is one
+  // flat array of views into them (open addressing, at most half full),
+  // so that building it leaves no trail of small freed pieces behind.
+  static constexpr size_t kBlock = 1 << 14;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t blockUsed_ = 0;
+  size_t blockSize_ = 0;
+  std::vector<std::string_view> stringIndex_;  // empty views: free slots
+  size_t stringCount_ = 0;
   std::deque<Condition> conditions_;
-  std::map<std::string, std::string_view, std::less<>> stringIndex_;
   std::map<std::string, const Condition*, std::less<>> conditionIndex_;
 };
 
