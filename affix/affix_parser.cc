@@ -1,5 +1,8 @@
 // Reading the affix file: keyword lines, the REP table and PFX/SFX blocks.
 
+#include "affix/affix_parser.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -7,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "affix/affix_rules.h"
 #include "affix/condition.h"
 #include "archive/resource_archive.h"
 #include "util/strings.h"
@@ -62,48 +64,43 @@ void printError(const char* message) { std::fputs(message, stderr); }
 // any row that lacks its fields.
 void readRow(char* line, std::string_view text, size_t* position) {
   if (readBufferLine(text.data(), position, text.size(), line,
-                     AffixRules::kLineBufferSize) < 0) {
+                     kAffixLineBufferSize) < 0) {
     line[0] = '\0';
   }
   chompLine(line);
 }
 
+// Reads one affix file into its tables. Handlers return 0, or 1 after
+// printing the message of an error that ends the read.
+class Parser {
+ public:
+  explicit Parser(AffixTables* out) : t_(*out) {}
+  int parseText(std::string_view text);
+
+ private:
+  int parseTry(const char* line);
+  int parseSet(const char* line);
+  int parseCompoundFlag(const char* line);
+  int parseCompoundFirst(const char* line);
+  int parseCompoundLast(const char* line);
+  int parseCompoundWord(const char* line);
+  int parseForbiddenWord(const char* line);
+  int parseCompoundMin(const char* line);
+  int parseAccent(const char* line);
+  int parseCompoundSyllable(const char* line);
+  int parseSyllableNum(const char* line);
+  int parseReplacementTable(char* line, std::string_view text, size_t* position);
+  int parseAffixBlock(char* line, bool isPrefix, std::string_view text, size_t* position);
+
+  AffixTables& t_;
+};
+
 }  // namespace
 
-AffixRules::AffixRules(const char* entryName, WordTable* table, const char* archivePath)
-    : wordTable_(table) {
-  int result = load(entryName, archivePath);
-  prefixLists_.finish(result == 0);
-  suffixLists_.finish(result == 0);
-  noteRuleShapes();
-  reportFailure(entryName, result);
-}
+int parseAffixText(std::string_view text, AffixTables* out) { return Parser(out).parseText(text); }
 
-AffixRules::AffixRules(std::string_view affixText, WordTable* table, const char* entryName)
-    : wordTable_(table) {
-  int result = parseText(affixText);
-  prefixLists_.finish(result == 0);
-  suffixLists_.finish(result == 0);
-  noteRuleShapes();
-  reportFailure(entryName, result);
-}
-
-void AffixRules::reportFailure(const char* entryName, int result) {
-  if (result == 0) return;
-  std::fprintf(stderr, "Failure loading aff file %s\n", entryName ? entryName : "");
-  std::fflush(stderr);
-}
-
-int AffixRules::load(const char* entryName, const char* archivePath) {
-  ResourceArchive archive;
-  if (archive.open(archivePath) == 0) return 1;
-  ArchiveEntry* entry = archive.loadEntry(entryName);
-  if (entry == nullptr) return 1;
-  return parseText(std::string_view(entry->data.get(), entry->unpackedSize));
-}
-
-int AffixRules::parseText(std::string_view text) {
-  char line[kLineBufferSize];
+int Parser::parseText(std::string_view text) {
+  char line[kAffixLineBufferSize];
   size_t position = 0;
   while (readBufferLine(text.data(), &position, text.size(), line, sizeof line) >= 0) {
     chompLine(line);
@@ -186,40 +183,40 @@ int parseFlagLine(const char* line, unsigned char* flag, const char* duplicateMe
 
 }  // namespace
 
-int AffixRules::parseTry(const char* line) {
-  return parseStringLine(line, &tryString_, "error: duplicate TRY strings\n",
+int Parser::parseTry(const char* line) {
+  return parseStringLine(line, &t_.tryString, "error: duplicate TRY strings\n",
                          "error: missing TRY information\n");
 }
 
-int AffixRules::parseSet(const char* line) {
-  return parseStringLine(line, &encodingName_, "error: duplicate SET strings\n",
+int Parser::parseSet(const char* line) {
+  return parseStringLine(line, &t_.encodingName, "error: duplicate SET strings\n",
                          "error: missing SET information\n");
 }
 
-int AffixRules::parseCompoundFlag(const char* line) {
-  return parseFlagLine(line, &compoundFlag_, "error: duplicate compound flags used\n",
+int Parser::parseCompoundFlag(const char* line) {
+  return parseFlagLine(line, &t_.compoundFlag, "error: duplicate compound flags used\n",
                        "error: missing compound flag information\n");
 }
 
-int AffixRules::parseCompoundFirst(const char* line) {
-  return parseFlagLine(line, &compoundFirstFlag_, "error: duplicate compound first flags used\n",
+int Parser::parseCompoundFirst(const char* line) {
+  return parseFlagLine(line, &t_.compoundFirstFlag, "error: duplicate compound first flags used\n",
                        "error: missing compound first flag information\n");
 }
 
-int AffixRules::parseCompoundLast(const char* line) {
-  return parseFlagLine(line, &compoundLastFlag_, "error: duplicate compound last flags used\n",
+int Parser::parseCompoundLast(const char* line) {
+  return parseFlagLine(line, &t_.compoundLastFlag, "error: duplicate compound last flags used\n",
                        "error: missing compound last flag information\n");
 }
 
-int AffixRules::parseForbiddenWord(const char* line) {
-  return parseFlagLine(line, &forbiddenFlag_, "error: duplicate forbidden word flags used\n",
+int Parser::parseForbiddenWord(const char* line) {
+  return parseFlagLine(line, &t_.forbiddenFlag, "error: duplicate forbidden word flags used\n",
                        "error: missing forbidden flag information\n");
 }
 
-int AffixRules::parseCompoundWord(const char* line) {
+int Parser::parseCompoundWord(const char* line) {
   // Only a stored flag string counts as a duplicate: a first line with a
   // number alone does not block a second one.
-  if (compoundWordFlags_) {
+  if (t_.compoundWordFlags) {
     printError("error: duplicate compoundword flags used\n");
     return 1;
   }
@@ -228,41 +225,35 @@ int AffixRules::parseCompoundWord(const char* line) {
     printError("error: missing compound word information\n");
     return 1;
   }
-  compoundWordMax_ = parseDecimal(fields[1]);
-  if (fields.size() > 2) compoundWordFlags_ = std::string(fields[2]);
+  t_.compoundWordMax = parseDecimal(fields[1]);
+  if (fields.size() > 2) t_.compoundWordFlags = std::string(fields[2]);
   return 0;
 }
 
-int AffixRules::parseCompoundMin(const char* line) {
+int Parser::parseCompoundMin(const char* line) {
   Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing compound min information\n");
     return 1;
   }
-  compoundMin_ = parseDecimal(fields[1]);
-  if (compoundMin_ < 1 || compoundMin_ > 50) compoundMin_ = 3;
+  t_.compoundMin = parseDecimal(fields[1]);
+  if (t_.compoundMin < 1 || t_.compoundMin > 50) t_.compoundMin = 3;
   return 0;
 }
 
-int AffixRules::parseCompoundSyllable(const char* line) {
+int Parser::parseCompoundSyllable(const char* line) {
   Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing compoundsyllable information\n");
     return 1;
   }
-  syllableMax_ = parseDecimal(fields[1]);
-  setVowels(std::string(fields.size() > 2 ? fields[2] : std::string_view(kDefaultVowels)));
+  t_.syllableMax = parseDecimal(fields[1]);
+  t_.setVowels(std::string(fields.size() > 2 ? fields[2] : std::string_view(kDefaultVowels)));
   return 0;
 }
 
-void AffixRules::setVowels(std::string vowels) {
-  std::memset(isVowel_, 0, sizeof isVowel_);
-  for (char c : vowels) isVowel_[static_cast<unsigned char>(c)] = true;
-  syllableVowels_ = std::move(vowels);
-}
-
-int AffixRules::parseAccent(const char* line) {
-  if (accentPair_) {
+int Parser::parseAccent(const char* line) {
+  if (t_.accentPair) {
     printError("error: duplicate accent strings used\n");
     return 1;
   }
@@ -277,22 +268,22 @@ int AffixRules::parseAccent(const char* line) {
     printError("error: the length of two accent strings not equal\n");
     return 1;
   }
-  accentPair_ = AccentPair{std::string(fields[1]), std::string(fields[2])};
+  t_.accentPair = AccentPair{std::string(fields[1]), std::string(fields[2])};
   return 0;
 }
 
-int AffixRules::parseSyllableNum(const char* line) {
+int Parser::parseSyllableNum(const char* line) {
   Fields fields(line);
   if (fields.size() < 2) {
     printError("error: missing cpdsyllablenum information\n");
     return 1;
   }
-  syllableNumFlags_ = std::string(fields[1]);
+  t_.syllableNumFlags = std::string(fields[1]);
   return 0;
 }
 
-int AffixRules::parseReplacementTable(char* line, std::string_view text, size_t* position) {
-  if (replacementCount_ != 0) {
+int Parser::parseReplacementTable(char* line, std::string_view text, size_t* position) {
+  if (t_.replacementCount != 0) {
     printError("error: duplicate REP tables used\n");
     return 1;
   }
@@ -302,28 +293,28 @@ int AffixRules::parseReplacementTable(char* line, std::string_view text, size_t*
     return 1;
   }
   // A count below 1 stays stored: it means that there is no table.
-  replacementCount_ = parseDecimal(fields[1]);
-  if (replacementCount_ < 1) {
+  t_.replacementCount = parseDecimal(fields[1]);
+  if (t_.replacementCount < 1) {
     printError("incorrect number of entries in replacement table\n");
     return 1;
   }
   // Rows are collected as they are read rather than for the stated count,
   // which may be far larger than the data.
-  for (int k = 0; k < replacementCount_; ++k) {
+  for (int k = 0; k < t_.replacementCount; ++k) {
     readRow(line, text, position);
     Fields row(line);
     if (row.size() < 3 || row[0].substr(0, 3) != "REP") {
       printError("error: replacement table is corrupt\n");
       // Only rows read in full stay, so every counted row has both strings.
-      replacementCount_ = static_cast<int>(replacements_.size());
+      t_.replacementCount = static_cast<int>(t_.replacements.size());
       return 1;
     }
-    replacements_.push_back(ReplacementPair{std::string(row[1]), std::string(row[2])});
+    t_.replacements.push_back(ReplacementPair{std::string(row[1]), std::string(row[2])});
   }
   return 0;
 }
 
-int AffixRules::parseAffixBlock(char* line, bool isPrefix, std::string_view text,
+int Parser::parseAffixBlock(char* line, bool isPrefix, std::string_view text,
                                 size_t* position) {
   Fields header(line);
   unsigned char flag = header.size() > 1 ? static_cast<unsigned char>(header[1][0]) : 0;
@@ -336,6 +327,9 @@ int AffixRules::parseAffixBlock(char* line, bool isPrefix, std::string_view text
 
   // No rule of a block exists before all of its rows have been read.
   std::vector<AffixRow> rows;
+  // Sized once (a row takes a line of at least ten bytes), so that growing
+  // it leaves no freed pieces among the rules.
+  if (rowCount > 0) rows.reserve(std::min<size_t>(rowCount, text.size() / 10 + 1));
   for (int j = 0; j < rowCount; ++j) {
     readRow(line, text, position);
     Fields fields(line);
@@ -351,16 +345,16 @@ int AffixRules::parseAffixBlock(char* line, bool isPrefix, std::string_view text
     AffixRow row;
     row.crossProduct = crossProduct;
     row.flag = flag;
-    row.strip = std::string(affixField(fields[2]));
-    row.append = std::string(affixField(fields[3]));
-    row.conditions = encodeCondition(fields[4]);
-    rows.push_back(std::move(row));
+    row.strip = t_.store.keep(affixField(fields[2]));
+    row.append = t_.store.keep(affixField(fields[3]));
+    row.conditions = t_.store.keepCondition(fields[4]);
+    rows.push_back(row);
   }
-  for (AffixRow& row : rows) {
+  for (const AffixRow& row : rows) {
     if (isPrefix) {
-      prefixLists_.add(PrefixRule(std::move(row), this));
+      t_.prefixLists.add(PrefixRule(row));
     } else {
-      suffixLists_.add(SuffixRule(std::move(row), this));
+      t_.suffixLists.add(SuffixRule(row, t_.store.keep(reverseDup(row.append))));
     }
   }
   return 0;

@@ -228,11 +228,13 @@ std::string rulesOf(AffixRules& rules) {
   std::string text;
   for (int b = 0; b < 256; ++b) {
     for (const PrefixRule* r = rules.firstPrefixRule(b); r; r = r->next) {
-      text += "P" + std::string(1, static_cast<char>(r->flag)) + r->strip + ">" + r->append +
+      text += "P" + std::string(1, static_cast<char>(r->flag)) + std::string(r->strip) + ">" +
+              std::string(r->append) +
               std::to_string(r->conditionCount) + std::to_string(r->crossProduct) + " ";
     }
     for (const SuffixRule* r = rules.firstSuffixRule(b); r; r = r->next) {
-      text += "S" + std::string(1, static_cast<char>(r->flag)) + r->strip + ">" + r->append +
+      text += "S" + std::string(1, static_cast<char>(r->flag)) + std::string(r->strip) + ">" +
+              std::string(r->append) +
               std::to_string(r->conditionCount) + std::to_string(r->crossProduct) + " ";
     }
   }

@@ -1,13 +1,15 @@
 #ifndef LEXORN_AFFIX_AFFIX_RULES_H_
 #define LEXORN_AFFIX_AFFIX_RULES_H_
 
-// Everything the affix file tells the checker: its settings, the REP and
-// ACCENT tables used for suggestions, and the prefix and suffix rules in an
-// index for fast lookup. The searches find the dictionary entry that a word
-// derives from by affix stripping or by splitting it into a compound.
+// The searches over what the affix file tells the checker: they find the
+// dictionary entry that a word derives from by affix stripping or by
+// splitting it into a compound. The file's settings, tables and rules
+// (AffixTables) are read once and shared, read-only, by every searcher
+// built from the first; each searcher has its own last-match state.
 //
 // Not re-entrant: every search records the last matched affixes inside the
 // object, and the compound analysis reads them right after its own calls.
+// Searchers that share their tables may run on different threads.
 
 #include <cstddef>
 #include <memory>
@@ -16,31 +18,19 @@
 #include <string_view>
 #include <vector>
 
+#include "affix/affix_parser.h"
 #include "affix/affix_rule.h"
+#include "affix/affix_tables.h"
 #include "affix/rule_index.h"
 #include "dictionary/word_entry.h"
 #include "dictionary/word_table.h"
 
 namespace lexorn {
 
-// One REP row: `from` is searched for, `to` put in its place. Both are
-// non-empty for every row that reaches a user of the table.
-struct ReplacementPair {
-  std::string from;
-  std::string to;
-};
-
-// The ACCENT strings, always of equal length once handed out: the letter at
-// index k of `plain` stands for the letter at index k of `accented`.
-struct AccentPair {
-  std::string accented;
-  std::string plain;
-};
-
 class AffixRules {
  public:
   // Lines longer than this minus one are cut to fit; the rest is skipped.
-  static constexpr size_t kLineBufferSize = 1028;
+  static constexpr size_t kLineBufferSize = kAffixLineBufferSize;
 
   // Loads the archive entry `entryName` from the archive appended to
   // `archivePath` (empty: the running executable). On failure writes the
@@ -53,13 +43,18 @@ class AffixRules {
   // failure line names `entryName`). For tests and tools.
   AffixRules(std::string_view affixText, WordTable* table, const char* entryName);
 
+  // A searcher over `other`'s tables, which it shares, and over `table`,
+  // with a last-match state and caches of its own; the test hooks start
+  // switched on. Its searches answer as `other`'s would on `table`.
+  AffixRules(const AffixRules& other, WordTable* table);
+
   ~AffixRules();
   AffixRules(const AffixRules&) = delete;
   AffixRules& operator=(const AffixRules&) = delete;
 
   // Settings.
   std::optional<std::string> getTry() const;  // nullopt without a TRY line
-  std::string getEncoding();                  // "ISO8859-1" without a SET line
+  std::string getEncoding() const;            // "ISO8859-1" without a SET line
   int getReplacementCount() const;
   const ReplacementPair* getReplacements() const;  // nullptr without a table
   const AccentPair* getAccentPair() const;         // nullptr without a pair
@@ -73,6 +68,11 @@ class AffixRules {
 
   // The table's entry for `word`, or nullptr (also without a table).
   const WordEntry* findWord(const char* word) const;
+  // The same when `length` is the string length of `word`.
+  const WordEntry* findWord(const char* word, int length) const {
+    return wordTable_ == nullptr ? nullptr
+                                 : wordTable_->lookup(word, static_cast<size_t>(length));
+  }
 
   // One prefix rule, or a prefix rule and a suffix rule together. Rules with
   // an empty append string combine with a suffix only when `crossAllowed`
@@ -109,6 +109,15 @@ class AffixRules {
                                    unsigned char compoundFlag, int wordCount,
                                    int syllableCount, int maxWordCount);
 
+  // Whether analyseCompound(word, length, compoundFlag, 0, 0, 0) finds a
+  // split (two parts, the last possibly affixed), for a caller that wants
+  // only that: the replacement veto, the dearest part of a failing
+  // analysis, runs only once a split is found. The state left is
+  // analyseCompound's, except after false: then it may differ, and the
+  // caller must write it (a prefix search, or recordFailedPrefixSearch())
+  // before any further compound analysis reads it.
+  bool splitsInTwo(const char* word, int length, unsigned char compoundFlag);
+
   // Vowel bytes among the first `length` bytes of `text`; always 0 without a
   // COMPOUNDSYLLABLE limit.
   int countSyllables(const char* text, int length) const;
@@ -124,45 +133,41 @@ class AffixRules {
 
   // Test hook: with shortcuts off, every search runs in full: no search is
   // skipped because the word table's filter rules out every stem it could
-  // build, and equal suffix keys are compared again. Results and the
+  // build, equal suffix keys are compared again, and each REP row is
+  // searched for on its own. Results and the
   // last-match state are the same either way.
   void setShortcutsForTesting(bool enabled) { shortcutsEnabled_ = enabled; }
 
   // Read access for tests and tools.
-  unsigned char compoundFirstFlag() const { return compoundFirstFlag_; }
-  unsigned char compoundLastFlag() const { return compoundLastFlag_; }
-  const std::optional<std::string>& compoundWordFlags() const { return compoundWordFlags_; }
-  int compoundWordMax() const { return compoundWordMax_; }
-  int compoundMin() const { return compoundMin_; }
-  int syllableMax() const { return syllableMax_; }
-  const std::optional<std::string>& syllableVowels() const { return syllableVowels_; }
-  const std::optional<std::string>& syllableNumFlags() const { return syllableNumFlags_; }
-  const PrefixRule* firstPrefixRule(unsigned char b) const { return prefixLists_.first(b); }
-  const SuffixRule* firstSuffixRule(unsigned char b) const { return suffixLists_.first(b); }
-  size_t ruleCount() const { return prefixLists_.size() + suffixLists_.size(); }
+  unsigned char compoundFirstFlag() const { return tables_->compoundFirstFlag; }
+  unsigned char compoundLastFlag() const { return tables_->compoundLastFlag; }
+  const std::optional<std::string>& compoundWordFlags() const {
+    return tables_->compoundWordFlags;
+  }
+  int compoundWordMax() const { return tables_->compoundWordMax; }
+  int compoundMin() const { return tables_->compoundMin; }
+  int syllableMax() const { return tables_->syllableMax; }
+  const std::optional<std::string>& syllableVowels() const { return tables_->syllableVowels; }
+  const std::optional<std::string>& syllableNumFlags() const {
+    return tables_->syllableNumFlags;
+  }
+  const PrefixRule* firstPrefixRule(unsigned char b) const {
+    return tables_->prefixLists.first(b);
+  }
+  const SuffixRule* firstSuffixRule(unsigned char b) const {
+    return tables_->suffixLists.first(b);
+  }
+  size_t ruleCount() const { return tables_->prefixLists.size() + tables_->suffixLists.size(); }
   const char* lastPrefixAppend() const { return lastPrefixAppend_; }
   unsigned char lastSuffixFlag() const { return lastSuffixFlag_; }
   const char* lastSuffixReversedAppend() const { return lastSuffixReversedAppend_; }
+  // The shared tables: the same object for every searcher built from one.
+  const AffixTables& tables() const { return *tables_; }
 
  private:
-  // Reading the affix file (affix_parser.cc). Handlers return 0, or 1 after
-  // printing the message of an error that ends the load.
-  int load(const char* entryName, const char* archivePath);
-  int parseText(std::string_view text);
-  int parseTry(const char* line);
-  int parseSet(const char* line);
-  int parseCompoundFlag(const char* line);
-  int parseCompoundFirst(const char* line);
-  int parseCompoundLast(const char* line);
-  int parseCompoundWord(const char* line);
-  int parseForbiddenWord(const char* line);
-  int parseCompoundMin(const char* line);
-  int parseAccent(const char* line);
-  int parseCompoundSyllable(const char* line);
-  int parseSyllableNum(const char* line);
-  int parseReplacementTable(char* line, std::string_view text, size_t* position);
-  int parseAffixBlock(char* line, bool isPrefix, std::string_view text, size_t* position);
-  void reportFailure(const char* entryName, int result);
+  // Builds the tables from `text` (or, when `text` is nullptr, from the
+  // archive entry), finishes them and reports a failure.
+  void build(const std::string_view* text, const char* entryName, const char* archivePath);
 
   // Compound analysis (compound.cc). A level of parts tries each split of
   // the analysed word's bytes from `offset` on: a first part that may start
@@ -177,6 +182,10 @@ class AffixRules {
   };
   // One level of parts; `before` is what the levels above counted.
   const WordEntry* splitCompound(CompoundSearch& search, int offset, CompoundCount before);
+  // The splits of that level, after its replacement veto.
+  const WordEntry* trySplits(CompoundSearch& search, int offset, CompoundCount before);
+  // The first byte of the COMPOUNDWORD flags, or 0.
+  unsigned char extraPartFlag() const;
   // The next level of parts, from the memo when it was analysed before.
   const WordEntry* splitFurther(CompoundSearch& search, int offset, CompoundCount before);
   // The entry of a first part (`length` bytes, NUL-terminated, with WordFilter
@@ -226,10 +235,6 @@ class AffixRules {
   };
   // The syllables that the suffix of the latest keyed suffix match adds.
   int suffixSyllableAdjustment() const;
-  void setVowels(std::string vowels);
-  // Called once the rule lists are finished: the longest suffix append and
-  // the marks of equal suffix keys.
-  void noteRuleShapes();
   // False only when no word of the table begins with the first `length`
   // bytes of `text`.
   bool mayBegin(const char* text, int length) const;
@@ -241,41 +246,20 @@ class AffixRules {
   // False only when stripPrefixes(word, length, kCrossProductAllowed) certainly fails.
   bool prefixSearchMayMatch(const char* word, int length) const;
 
-  RuleIndex<PrefixRule> prefixLists_;
-  RuleIndex<SuffixRule> suffixLists_;
+  std::shared_ptr<const AffixTables> tables_;  // never null
   WordTable* wordTable_;
-  std::optional<std::string> tryString_;
-  std::optional<std::string> encodingName_;
-  unsigned char compoundFlag_ = 0;
-  unsigned char compoundFirstFlag_ = 0;
-  unsigned char compoundLastFlag_ = 0;
-  std::optional<std::string> compoundWordFlags_;
-  unsigned char forbiddenFlag_ = 0;
-  int compoundMin_ = 3;
-  int replacementCount_ = 0;
-  std::vector<ReplacementPair> replacements_;
-  int compoundWordMax_ = 0;
-  int syllableMax_ = 0;
-  std::optional<std::string> syllableVowels_;
-  bool isVowel_[256] = {};  // membership table of syllableVowels_
-  std::optional<AccentPair> accentPair_;
-  std::optional<std::string> syllableNumFlags_;
 
   // Last-match state: the append string of the keyed prefix rule through
   // which the latest stripPrefixes matched, and the flag and reversed append
   // string of the latest keyed suffix rule that matched anywhere. They point
-  // into the rules and stay valid while this object lives.
+  // into the shared rules and stay valid while this object lives.
   const char* lastPrefixAppend_ = nullptr;
   unsigned char lastSuffixFlag_ = 0;
   const char* lastSuffixReversedAppend_ = nullptr;
 
   bool compoundMemoEnabled_ = true;
   bool shortcutsEnabled_ = true;
-  int maxSuffixAppend_ = 0;  // longest append of any suffix rule
   std::unique_ptr<FirstPartSlot[]> firstPartCache_;  // allocated on first use
-  // Bit i of entry b is set when REP row i (i < 64) searches for a string
-  // that begins with byte b, or for the empty string.
-  uint64_t replacementsByFirstByte_[256] = {};
 };
 
 }  // namespace lexorn

@@ -10,24 +10,48 @@
 
 namespace lexorn {
 
-AffixRuleBase::AffixRuleBase(AffixRow&& row, AffixRules* ruleOwner)
-    : append(std::move(row.append)),
-      strip(std::move(row.strip)),
+namespace {
+
+// True when the `length` bytes of `word` end with the `n` bytes of
+// `ending`. Compared from the end, where keys of one list differ, and
+// inline: an append string is a few bytes long.
+inline bool endsWith(const char* word, int length, const char* ending, int n) {
+  if (n > length) return false;
+  const char* tail = word + length - n;
+  for (int i = n - 1; i >= 0; --i) {
+    if (tail[i] != ending[i]) return false;
+  }
+  return true;
+}
+
+// True when the first `n` bytes of `text` equal those of `start`; inline
+// for the same reason.
+inline bool sameStart(const char* text, const char* start, int n) {
+  for (int i = 0; i < n; ++i) {
+    if (text[i] != start[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+AffixRuleBase::AffixRuleBase(const AffixRow& row)
+    : append(row.append),
+      strip(row.strip),
       appendLength(static_cast<int16_t>(append.size())),
       stripLength(static_cast<int16_t>(strip.size())),
-      conditionCount(static_cast<int16_t>(row.conditions.positionCount())),
+      conditionCount(static_cast<int16_t>(row.conditions->positionCount())),
       crossProduct(row.crossProduct),
       flag(row.flag),
-      conditions(std::move(row.conditions)),
-      owner(ruleOwner) {}
+      conditions(row.conditions) {}
 
-PrefixRule::PrefixRule(AffixRow row, AffixRules* ruleOwner)
-    : AffixRuleBase(std::move(row), ruleOwner) {}
+PrefixRule::PrefixRule(const AffixRow& row) : AffixRuleBase(row) {}
 
-SuffixRule::SuffixRule(AffixRow row, AffixRules* ruleOwner)
-    : AffixRuleBase(std::move(row), ruleOwner), reversedAppend(reverseDup(append)) {}
+SuffixRule::SuffixRule(const AffixRow& row, std::string_view reversed)
+    : AffixRuleBase(row), reversedAppend(reversed) {}
 
-const WordEntry* PrefixRule::matchWord(const char* word, int length, int crossAllowed) const {
+const WordEntry* PrefixRule::matchWord(AffixRules& rules, const char* word, int length,
+                                       int crossAllowed) const {
   // The word must be longer than the append string.
   int base = length - appendLength;
   if (base <= 0) return nullptr;
@@ -42,21 +66,22 @@ const WordEntry* PrefixRule::matchWord(const char* word, int length, int crossAl
   stem[stemLength] = '\0';
 
   for (int i = 0; i < conditionCount; ++i) {
-    if (!conditions.allows(i, static_cast<unsigned char>(stem[i]))) return nullptr;
+    if (!conditions->allows(i, static_cast<unsigned char>(stem[i]))) return nullptr;
   }
 
-  const WordEntry* entry = owner->findWord(stem);
+  const WordEntry* entry = rules.findWord(stem, stemLength);
   if (entry != nullptr && entry->hasFlag(flag)) return entry;
   // A stem that lacks this rule's flag may still take it together with a
   // suffix rule.
   if (crossProduct == 1 && crossAllowed != kNoCrossProduct) {
-    return owner->stripSuffixes(stem, stemLength, kSuffixAfterPrefix, this);
+    return rules.stripSuffixes(stem, stemLength, kSuffixAfterPrefix, this);
   }
   return nullptr;
 }
 
-const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMode,
-                                       const PrefixRule* prefixRule, StemMemo* memo) const {
+const WordEntry* SuffixRule::matchWord(const AffixRules& rules, const char* word, int length,
+                                       int crossMode, const PrefixRule* prefixRule,
+                                       StemMemo* memo) const {
   // Only rules of a block marked for cross products combine with a prefix.
   if (crossMode == kSuffixAfterPrefix && crossProduct == 0) return nullptr;
   // A word too long for the stem buffer is not derived by any suffix rule.
@@ -73,45 +98,23 @@ const WordEntry* SuffixRule::matchWord(const char* word, int length, int crossMo
   for (int k = conditionCount - 1; k >= 0; --k) {
     int i = stemLength - conditionCount + k;
     unsigned char c = static_cast<unsigned char>(i < base ? word[i] : strip[i - base]);
-    if (!conditions.allows(k, c)) return nullptr;
+    if (!conditions->allows(k, c)) return nullptr;
   }
 
   const WordEntry* entry;
-  if (memo != nullptr && memo->base == base && memo->strip == std::string_view(strip)) {
+  if (memo != nullptr && memo->base == base && memo->strip == strip) {
     entry = memo->entry;
   } else {
     char stem[kStemBufferSize];
     std::memcpy(stem, word, base);
     std::memcpy(stem + base, strip.data(), stripLength);
     stem[stemLength] = '\0';
-    entry = owner->findWord(stem);
+    entry = rules.findWord(stem, stemLength);
     if (memo != nullptr) *memo = StemMemo{base, strip, entry};
   }
   if (entry == nullptr || !entry->hasFlag(flag)) return nullptr;
   if (crossMode == kSuffixAfterPrefix && !entry->hasFlag(prefixRule->flag)) return nullptr;
   return entry;
-}
-
-void AffixRules::noteRuleShapes() {
-  for (uint64_t& bits : replacementsByFirstByte_) bits = 0;
-  for (size_t i = 0; i < replacements_.size() && i < 64; ++i) {
-    const std::string& from = replacements_[i].from;
-    for (int b = 0; b < 256; ++b) {
-      if (from.empty() || static_cast<unsigned char>(from[0]) == b) {
-        replacementsByFirstByte_[b] |= uint64_t{1} << i;
-      }
-    }
-  }
-  maxSuffixAppend_ = 0;
-  for (int b = 0; b < 256; ++b) {
-    for (const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(b));
-         rule != nullptr; rule = rule->next) {
-      if (rule->appendLength > maxSuffixAppend_) maxSuffixAppend_ = rule->appendLength;
-      if (rule->next != nullptr && rule->next->key() == rule->key()) {
-        const_cast<SuffixRule*>(rule->next)->sameKeyAsPrevious = true;
-      }
-    }
-  }
 }
 
 bool AffixRules::mayBegin(const char* text, int length) const {
@@ -133,24 +136,24 @@ bool AffixRules::mayBeginFirstPart(const char* word, int length, uint64_t hash) 
   };
   // Rules with an empty append string are tried without cross products for
   // a first part: the stem is strip + part.
-  for (const PrefixRule* rule = prefixLists_.first(0); rule != nullptr; rule = rule->next) {
+  for (const PrefixRule* rule = tables_->prefixLists.first(0); rule != nullptr; rule = rule->next) {
     if (stemMayBegin(*rule, 0, rule->stripLength + length)) return true;
   }
   // Keyed rules: the part must begin with the append string (or the bytes
   // seen so far begin it), and the stem is strip + the rest of the part; a
-  // suffix rule of a cross product may then take up to maxSuffixAppend_
+  // suffix rule of a cross product may then take up to maxSuffixAppend
   // bytes off its end.
-  for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+  for (const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
        rule != nullptr; rule = rule->next) {
     const int a = rule->appendLength;
     if (a >= length) {
-      if (std::memcmp(rule->append.data(), word, length) == 0) return true;
+      if (sameStart(word, rule->append.data(), length)) return true;
       continue;
     }
-    if (std::memcmp(rule->append.data(), word, a) != 0) continue;
+    if (!sameStart(word, rule->append.data(), a)) continue;
     const int stemLength = rule->stripLength + length - a;
     if (stemMayBegin(*rule, a, stemLength)) return true;
-    if (rule->crossProduct == 1 && stemMayBegin(*rule, a, stemLength - maxSuffixAppend_)) {
+    if (rule->crossProduct == 1 && stemMayBegin(*rule, a, stemLength - tables_->maxSuffixAppend)) {
       return true;
     }
   }
@@ -160,16 +163,16 @@ bool AffixRules::mayBeginFirstPart(const char* word, int length, uint64_t hash) 
 bool AffixRules::prefixSearchMayMatch(const char* word, int length) const {
   if (!shortcutsEnabled_ || length <= 0) return true;
   if (wordTable_ == nullptr) return false;
-  if (prefixLists_.first(0) != nullptr) return true;
-  for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+  if (tables_->prefixLists.first(0) != nullptr) return true;
+  for (const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
        rule != nullptr; rule = rule->next) {
     const int a = rule->appendLength;
     // matchWord needs a non-empty rest after the append string.
-    if (a >= length || std::memcmp(rule->append.data(), word, a) != 0) continue;
+    if (a >= length || !sameStart(word, rule->append.data(), a)) continue;
     // The stem is strip + word[a, length); a cross product may take up to
-    // maxSuffixAppend_ bytes off its end before the lookup.
+    // maxSuffixAppend bytes off its end before the lookup.
     const int stemLength = rule->stripLength + length - a;
-    const int keep = rule->crossProduct == 1 ? stemLength - maxSuffixAppend_ : stemLength;
+    const int keep = rule->crossProduct == 1 ? stemLength - tables_->maxSuffixAppend : stemLength;
     if (keep <= 0) return true;
     const int fromStrip = keep < rule->stripLength ? keep : rule->stripLength;
     uint64_t h = WordFilter::extend(WordFilter::kSeed, rule->strip.data(), fromStrip);
@@ -186,15 +189,15 @@ const WordEntry* AffixRules::findWord(const char* word) const {
 const WordEntry* AffixRules::stripPrefixes(const char* word, int length, int crossAllowed) {
   lastPrefixAppend_ = nullptr;
   // Rules with an empty append string: only these obey crossAllowed.
-  for (const PrefixRule* rule = prefixLists_.first(0); rule != nullptr; rule = rule->next) {
-    if (const WordEntry* entry = rule->matchWord(word, length, crossAllowed)) return entry;
+  for (const PrefixRule* rule = tables_->prefixLists.first(0); rule != nullptr; rule = rule->next) {
+    if (const WordEntry* entry = rule->matchWord(*this, word, length, crossAllowed)) return entry;
   }
   if (length <= 0) return nullptr;
-  const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+  const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
   while (rule != nullptr) {
-    if (isPrefixOf(rule->append.c_str(), word)) {
-      if (const WordEntry* entry = rule->matchWord(word, length, kCrossProductAllowed)) {
-        lastPrefixAppend_ = rule->append.c_str();
+    if (rule->appendLength <= length && sameStart(word, rule->append.data(), rule->appendLength)) {
+      if (const WordEntry* entry = rule->matchWord(*this, word, length, kCrossProductAllowed)) {
+        lastPrefixAppend_ = rule->append.data();
         return entry;
       }
       rule = rule->nextIfMatched;
@@ -214,11 +217,11 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
   int reach = length;
   if (shortcutsEnabled_ && wordTable_ != nullptr && length > 0) {
     reach = static_cast<int>(wordTable_->prefixReach(word, static_cast<size_t>(length)));
-    if (reach < length - maxSuffixAppend_) return nullptr;
+    if (reach < length - tables_->maxSuffixAppend) return nullptr;
   }
   if (reach >= length) {
-    for (const SuffixRule* rule = suffixLists_.first(0); rule != nullptr; rule = rule->next) {
-      if (const WordEntry* entry = rule->matchWord(word, length, crossMode, prefixRule)) {
+    for (const SuffixRule* rule = tables_->suffixLists.first(0); rule != nullptr; rule = rule->next) {
+      if (const WordEntry* entry = rule->matchWord(*this, word, length, crossMode, prefixRule)) {
         return entry;
       }
     }
@@ -227,20 +230,20 @@ const WordEntry* AffixRules::stripSuffixes(const char* word, int length, int cro
   // A reversed key lies at the start of the reversed word exactly when the
   // append string ends the word, which is tested in place instead of
   // reversing the word.
-  const SuffixRule* rule = suffixLists_.first(static_cast<unsigned char>(word[length - 1]));
+  const SuffixRule* rule = tables_->suffixLists.first(static_cast<unsigned char>(word[length - 1]));
   StemMemo memo;
   bool keyFound = false;  // the key of the rule before lay at the word's end
   while (rule != nullptr) {
     if ((keyFound && rule->sameKeyAsPrevious && shortcutsEnabled_) ||
-        (rule->appendLength <= length &&
-         std::memcmp(word + length - rule->appendLength, rule->append.data(),
-                     rule->appendLength) == 0)) {
+        endsWith(word, length, rule->append.data(), rule->appendLength)) {
       if (length - rule->appendLength > reach) {
-        // The stem cannot be a table word.
+        // The stem cannot be a table word, nor can that of any rule with
+        // the same key, which follow this one.
+        if (shortcutsEnabled_) rule = rule->lastOfSameKey;
       } else if (const WordEntry* entry =
-                     rule->matchWord(word, length, crossMode, prefixRule, &memo)) {
+                     rule->matchWord(*this, word, length, crossMode, prefixRule, &memo)) {
         lastSuffixFlag_ = rule->flag;
-        lastSuffixReversedAppend_ = rule->reversedAppend.c_str();
+        lastSuffixReversedAppend_ = rule->reversedAppend.data();
         return entry;
       }
       keyFound = true;

@@ -2,9 +2,11 @@
 // the replacement veto.
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -44,19 +46,74 @@ bool seamRefused(const char* word, int i) {
   return false;
 }
 
+// Where the REP rows' search strings occur in one word, found in a single
+// pass over it with the rows indexed by first byte, instead of one string
+// search per row. Used when the table has at most 64 rows, all with a
+// search string, and the word at most kMaxBytes bytes.
+class RowOccurrences {
+ public:
+  static constexpr size_t kMaxBytes = 128;
+
+  static bool usable(const AffixTables& tables, size_t length) {
+    return tables.replacementsIndexed && length <= kMaxBytes;
+  }
+
+  RowOccurrences(const AffixTables& tables, std::string_view text) {
+    for (size_t p = 0; p < text.size(); ++p) {
+      uint64_t rows = tables.replacementsByFirstByte[static_cast<unsigned char>(text[p])];
+      while (rows != 0) {
+        const int row = std::countr_zero(rows);
+        rows &= rows - 1;
+        const std::string& from = tables.replacements[row].from;
+        // The first byte matched already; the strings are a few bytes long.
+        size_t k = 1;
+        while (k < from.size() && p + k < text.size() && text[p + k] == from[k]) ++k;
+        if (k < from.size()) continue;
+        // A row's marks are cleared when it is first found, so that only
+        // the rows that occur cost anything.
+        if (!any(static_cast<size_t>(row))) {
+          bits_[row][0] = bits_[row][1] = 0;
+          present_ |= uint64_t{1} << row;
+        }
+        bits_[row][p / 64] |= uint64_t{1} << (p % 64);
+      }
+    }
+  }
+
+  bool any(size_t row) const { return (present_ >> row & 1) != 0; }
+
+  // The first occurrence of `row` (one that any() finds) at `from` or
+  // after whose string ends by byte `end`, or npos; as
+  // text.substr(0, end).find(string, from).
+  size_t next(size_t row, size_t from, size_t end, size_t fromLength) const {
+    for (size_t w = from / 64; w < 2; ++w) {
+      uint64_t bits = bits_[row][w];
+      if (w == from / 64) bits &= ~uint64_t{0} << (from % 64);
+      if (bits == 0) continue;
+      const size_t at = w * 64 + static_cast<size_t>(std::countr_zero(bits));
+      return at + fromLength <= end ? at : std::string_view::npos;
+    }
+    return std::string_view::npos;
+  }
+
+ private:
+  uint64_t bits_[64][2];  // valid for the rows that any() finds
+  uint64_t present_ = 0;
+};
+
 }  // namespace
 
 int AffixRules::countSyllables(const char* text, int length) const {
-  if (syllableMax_ == 0) return 0;
+  if (tables_->syllableMax == 0) return 0;
   int count = 0;
   for (int i = 0; i < length; ++i) {
-    if (isVowel_[static_cast<unsigned char>(text[i])]) ++count;
+    if (tables_->isVowel[static_cast<unsigned char>(text[i])]) ++count;
   }
   return count;
 }
 
 int AffixRules::replacementYieldsWord(const char* word, int length) {
-  if (length < 2 || replacementCount_ <= 0 || replacements_.empty()) return 0;
+  if (length < 2 || tables_->replacementCount <= 0 || tables_->replacements.empty()) return 0;
   std::string_view text(word, length);
   char candidate[kCandidateBufferSize];
   // The word's first `reach` bytes may begin a table word, its first
@@ -71,10 +128,10 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
   // prefix rule's append string reaches; when no prefix rule fits the word
   // itself, such a candidate is ruled out without being built.
   size_t unseenFrom = std::string_view::npos;
-  if (reach < length && prefixLists_.first(0) == nullptr) {
+  if (reach < length && tables_->prefixLists.first(0) == nullptr) {
     size_t longestAppend = 0;
     bool ruleFits = false;
-    for (const PrefixRule* rule = prefixLists_.first(static_cast<unsigned char>(word[0]));
+    for (const PrefixRule* rule = tables_->prefixLists.first(static_cast<unsigned char>(word[0]));
          rule != nullptr; rule = rule->next) {
       size_t a = static_cast<size_t>(rule->appendLength);
       longestAppend = std::max(longestAppend, a);
@@ -93,13 +150,25 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     rowsToSearch = 0;
     const size_t end = std::min(text.size(), unseenFrom);
     for (size_t p = 0; p < end; ++p) {
-      rowsToSearch |= replacementsByFirstByte_[static_cast<unsigned char>(word[p])];
+      rowsToSearch |= tables_->replacementsByFirstByte[static_cast<unsigned char>(word[p])];
     }
   }
-  for (size_t row = 0; row < replacements_.size(); ++row) {
-    const ReplacementPair& pair = replacements_[row];
+  std::optional<RowOccurrences> occurrences;
+  if (shortcutsEnabled_ && RowOccurrences::usable(*tables_, text.size())) {
+    occurrences.emplace(*tables_, text);
+  }
+  // text.substr(0, end).find(row's string, from), from the occurrences
+  // when they were found.
+  auto find = [&](size_t row, std::string_view from, size_t start, size_t end) {
+    if (occurrences) return occurrences->next(row, start, end, from.size());
+    return text.substr(0, end).find(from, start);
+  };
+  for (size_t row = 0; row < tables_->replacements.size(); ++row) {
+    const ReplacementPair& pair = tables_->replacements[row];
     const size_t fromLength = pair.from.size();
     if (fromLength > text.size()) continue;
+    // A row that occurs nowhere forms no candidate and changes nothing.
+    if (occurrences && !occurrences->any(row)) continue;
     const size_t length2 = text.size() - fromLength + pair.to.size();
     if (length2 >= static_cast<size_t>(kCandidateBufferSize)) {
       // Never built; the loop below would stop at the first occurrence.
@@ -108,12 +177,12 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
     // Occurrences from unseenFrom on give candidates that all fail, each
     // after a prefix search that records no prefix: only their existence
     // matters, and only while a prefix is still recorded.
-    std::string_view searched = text;
+    size_t searched = text.size();
     if (unseenFrom != std::string_view::npos &&
-        static_cast<int>(length2) - maxSuffixAppend_ > reach) {
+        static_cast<int>(length2) - tables_->maxSuffixAppend > reach) {
       if (row < 64 && (rowsToSearch >> row & 1) == 0) continue;
       if (!prefixCleared) {
-        const size_t first = text.find(pair.from);
+        const size_t first = find(row, pair.from, 0, text.size());
         if (first == std::string_view::npos) continue;
         if (first >= unseenFrom) {
           lastPrefixAppend_ = nullptr;
@@ -121,12 +190,12 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
           continue;
         }
       }
-      searched = text.substr(0, std::min(text.size(), unseenFrom + fromLength - 1));
+      searched = std::min(text.size(), unseenFrom + fromLength - 1);
     }
     // Overlapping occurrences count: each search resumes one byte after the
     // previous hit.
-    for (size_t at = searched.find(pair.from); at != std::string_view::npos;
-         at = searched.find(pair.from, at + 1)) {
+    for (size_t at = find(row, pair.from, 0, searched); at != std::string_view::npos;
+         at = find(row, pair.from, at + 1, searched)) {
       size_t after = text.size() - at - pair.from.size();
       size_t candidateLength = at + pair.to.size() + after;
       prefixCleared = true;
@@ -136,13 +205,13 @@ int AffixRules::replacementYieldsWord(const char* word, int length) {
       candidate[candidateLength] = '\0';
       int n = static_cast<int>(candidateLength);
       if (reach < length && static_cast<int>(at) > reach &&
-          n - maxSuffixAppend_ > reach && !prefixSearchMayMatch(candidate, n)) {
+          n - tables_->maxSuffixAppend > reach && !prefixSearchMayMatch(candidate, n)) {
         // All three searches below would fail; the failed prefix search
         // records no prefix.
         lastPrefixAppend_ = nullptr;
         continue;
       }
-      if (findWord(candidate) != nullptr) return 1;
+      if (findWord(candidate, n) != nullptr) return 1;
       if (stripPrefixes(candidate, n, kCrossProductAllowed) != nullptr) return 1;
       // The full affix search would repeat the failed prefix search, which
       // changes nothing; only its suffix half is left to try.
@@ -179,23 +248,58 @@ const WordEntry* AffixRules::analyseCompound(const char* word, int length,
                                              unsigned char compoundFlag, int wordCount,
                                              int syllableCount, int maxWordCount) {
   if (length < 0) return nullptr;
-  const unsigned char extraPartFlag =
-      compoundWordFlags_ && !compoundWordFlags_->empty()
-          ? static_cast<unsigned char>((*compoundWordFlags_)[0])
-          : 0;
-  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag, maxWordCount,
+  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag(), maxWordCount,
                         {}};
   return splitCompound(search, 0, CompoundCount{wordCount, syllableCount});
+}
+
+bool AffixRules::splitsInTwo(const char* word, int length, unsigned char compoundFlag) {
+  // A failing veto only ever clears the recorded prefix (it records a
+  // suffix only when it succeeds). With none recorded it leaves the state
+  // as it found it, so the splits may be tried first, from the same state.
+  if (lastPrefixAppend_ != nullptr || !shortcutsEnabled_) {
+    return analyseCompound(word, length, compoundFlag, 0, 0, 0) != nullptr;
+  }
+  if (length < 0 || length < tables_->compoundMin) return false;
+  CompoundSearch search{std::string(word, length), compoundFlag, extraPartFlag(), 0, {}};
+  const unsigned char entryFlag = lastSuffixFlag_;
+  const char* entryReversed = lastSuffixReversedAppend_;
+  if (trySplits(search, 0, CompoundCount{0, 0}) == nullptr) return false;
+  // A split was found: the veto decides, run from the state it would have
+  // met first. When it does not refuse, the state is what the splits left.
+  const char* foundPrefix = lastPrefixAppend_;
+  const unsigned char foundFlag = lastSuffixFlag_;
+  const char* foundReversed = lastSuffixReversedAppend_;
+  lastPrefixAppend_ = nullptr;
+  lastSuffixFlag_ = entryFlag;
+  lastSuffixReversedAppend_ = entryReversed;
+  if (replacementYieldsWord(word, length)) return false;
+  lastPrefixAppend_ = foundPrefix;
+  lastSuffixFlag_ = foundFlag;
+  lastSuffixReversedAppend_ = foundReversed;
+  return true;
+}
+
+unsigned char AffixRules::extraPartFlag() const {
+  return tables_->compoundWordFlags && !tables_->compoundWordFlags->empty()
+             ? static_cast<unsigned char>((*tables_->compoundWordFlags)[0])
+             : 0;
 }
 
 const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset,
                                            CompoundCount before) {
   const char* word = search.word.c_str() + offset;
   const int length = static_cast<int>(search.word.size()) - offset;
-  const int minPart = compoundMin_;
-  if (length < minPart) return nullptr;
+  if (length < tables_->compoundMin) return nullptr;
   if (replacementYieldsWord(word, length)) return nullptr;
+  return trySplits(search, offset, before);
+}
 
+const WordEntry* AffixRules::trySplits(CompoundSearch& search, int offset,
+                                       CompoundCount before) {
+  const char* word = search.word.c_str() + offset;
+  const int length = static_cast<int>(search.word.size()) - offset;
+  const int minPart = tables_->compoundMin;
   std::string first;
   uint64_t firstHash = WordFilter::extend(WordFilter::kSeed, word, minPart > 0 ? minPart : 0);
   for (int i = minPart; i <= length - minPart; ++i) {
@@ -218,7 +322,7 @@ const WordEntry* AffixRules::splitCompound(CompoundSearch& search, int offset,
 }
 
 const WordEntry* AffixRules::findFirstPart(const char* part, int length, uint64_t hash) {
-  const WordEntry* entry = findWord(part);
+  const WordEntry* entry = findWord(part, length);
   if (entry == nullptr || entry->hasFlag(kFlagI)) entry = stripFirstPartPrefixes(part, length, hash);
   return entry;
 }
@@ -226,7 +330,7 @@ const WordEntry* AffixRules::findFirstPart(const char* part, int length, uint64_
 bool AffixRules::startsCompound(const CompoundSearch& search, const WordEntry* entry,
                                 CompoundCount before) const {
   return entry->hasFlag(search.compoundFlag) ||
-         (before.parts == 0 && compoundFirstFlag_ != 0 && entry->hasFlag(compoundFirstFlag_));
+         (before.parts == 0 && tables_->compoundFirstFlag != 0 && entry->hasFlag(tables_->compoundFirstFlag));
 }
 
 AffixRules::CompoundCount AffixRules::countFirstPart(const CompoundSearch& search,
@@ -257,13 +361,13 @@ bool AffixRules::countsAsExtraPart(const CompoundSearch& search, const WordEntry
 bool AffixRules::endsCompound(const CompoundSearch& search, const WordEntry* last,
                               CompoundCount count) const {
   if (!last->hasFlag(search.compoundFlag) &&
-      !(compoundLastFlag_ != 0 && last->hasFlag(compoundLastFlag_))) {
+      !(tables_->compoundLastFlag != 0 && last->hasFlag(tables_->compoundLastFlag))) {
     return false;
   }
   if (countsAsExtraPart(search, last)) count.parts += 1;
   // The part limit applies only together with the syllable limit.
-  return compoundWordMax_ == 0 || count.parts + 1 < compoundWordMax_ || syllableMax_ == 0 ||
-         count.syllables + countSyllables(last->word, last->wordLength) <= syllableMax_;
+  return tables_->compoundWordMax == 0 || count.parts + 1 < tables_->compoundWordMax || tables_->syllableMax == 0 ||
+         count.syllables + countSyllables(last->word, last->wordLength) <= tables_->syllableMax;
 }
 
 const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffset,
@@ -272,7 +376,7 @@ const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffse
   const int restLength = static_cast<int>(search.word.size()) - restOffset;
 
   // The rest as a table word; one that carries I counts a syllable less.
-  if (const WordEntry* tableRest = findWord(rest)) {
+  if (const WordEntry* tableRest = findWord(rest, restLength)) {
     CompoundCount count = first;
     if (tableRest->hasFlag(kFlagI)) count.syllables -= 1;
     if (endsCompound(search, tableRest, count)) return tableRest;
@@ -286,7 +390,7 @@ const WordEntry* AffixRules::completeSplit(CompoundSearch& search, int restOffse
   if (affixedRest != nullptr) {
     CompoundCount count = first;
     countLastPrefix(&count);
-    if (syllableNumFlags_) count.syllables += suffixSyllableAdjustment();
+    if (tables_->syllableNumFlags) count.syllables += suffixSyllableAdjustment();
     if (endsCompound(search, affixedRest, count)) return affixedRest;
   }
 
@@ -305,7 +409,7 @@ const WordEntry* AffixRules::splitFurther(CompoundSearch& search, int offset,
   // more than one: at two above the limit every syllable test fails, so
   // higher counts behave alike.
   int syllableKey = before.syllables;
-  if (syllableMax_ < INT_MAX - 2) syllableKey = std::min(before.syllables, syllableMax_ + 2);
+  if (tables_->syllableMax < INT_MAX - 2) syllableKey = std::min(before.syllables, tables_->syllableMax + 2);
   auto key = std::make_tuple(offset, before.parts, syllableKey);
   auto found = search.memo.find(key);
   if (found != search.memo.end()) {

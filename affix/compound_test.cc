@@ -285,3 +285,36 @@ TEST(CompoundTest, ReusedLevelsGiveTheSameResultsAndState) {
 
 }  // namespace
 }  // namespace lexorn
+
+namespace lexorn {
+namespace {
+
+// A searcher built over another's tables shares them, answers every search
+// as the other does and leaves the same last-match state, and its searches
+// leave the other's state alone: the worker threads rely on all three.
+TEST(CompoundTest, SharingSearchersKeepTheirOwnState) {
+  AffixFixture fixture(kBasicRules, kBasicWords);
+  AffixRules& base = fixture.rules();
+  AffixRules shared(base, &fixture.table());
+  EXPECT_EQ(&shared.tables(), &base.tables());
+  const char* words[] = {"ablakkeretek", "megfaluajto", "keretek", "megfal", "sakkkor",
+                         "eloablakajto", "megablakek", "x"};
+  for (const char* w : words) {
+    const int n = static_cast<int>(std::string(w).size());
+    SCOPED_TRACE(w);
+    const WordEntry* byBase = base.stripAffixes(w, n);
+    const std::string baseState = lastMatchOf(base);
+    EXPECT_EQ(shared.stripAffixes(w, n), byBase);
+    EXPECT_EQ(lastMatchOf(shared), baseState);
+    byBase = base.analyseCompound(w, n, 'Y', 0, 0, AffixRules::kUnlimitedParts);
+    const std::string compoundState = lastMatchOf(base);
+    // Another search on the sharer first: the base keeps what it had.
+    shared.stripAffixes("megfal", 6);
+    EXPECT_EQ(shared.analyseCompound(w, n, 'Y', 0, 0, AffixRules::kUnlimitedParts), byBase);
+    EXPECT_EQ(lastMatchOf(shared), compoundState);
+    EXPECT_EQ(lastMatchOf(base), compoundState);
+  }
+}
+
+}  // namespace
+}  // namespace lexorn

@@ -93,12 +93,12 @@ TEST(RuleIndexTest, LinksVisitExactlyTheKeysAtTheEdge) {
       for (unsigned n = next(6); n > 0; --n) word += static_cast<char>('a' + next(3));
       std::string expected, visited;
       for (const PrefixRule* r = fixture.rules().firstPrefixRule('a'); r; r = r->next) {
-        if (word.compare(0, r->append.size(), r->append) == 0) expected += r->append + " ";
+        if (word.compare(0, r->append.size(), r->append) == 0) expected += std::string(r->append) + " ";
       }
       const PrefixRule* r = fixture.rules().firstPrefixRule('a');
       while (r != nullptr) {
-        if (isPrefixOf(r->append.c_str(), word.c_str())) {
-          visited += r->append + " ";
+        if (isPrefixOf(r->append.data(), word.c_str())) {
+          visited += std::string(r->append) + " ";
           r = r->nextIfMatched;
         } else {
           r = r->nextIfUnmatched;

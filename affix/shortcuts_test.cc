@@ -79,6 +79,11 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
     ASSERT_EQ(fast.messages, "");
     full.table().setFilterForTesting(false);
     full.rules().setShortcutsForTesting(false);
+    // Two-part splits as the suggester asks for them, on searchers of their
+    // own: after false the state may differ, by contract.
+    AffixRules twoFast(fast.rules(), &fast.table());
+    AffixRules twoFull(full.rules(), &full.table());
+    twoFull.setShortcutsForTesting(false);
     for (int w = 0; w < 40; ++w) {
       // Chains of roots with affix-like and random bytes around them, and
       // plain random strings that begin no word.
@@ -111,13 +116,21 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
       if (r.next(2) == 0) {
         both([&](AffixRules& x) {
           const PrefixRule* rule = x.firstPrefixRule(static_cast<unsigned char>("fgd"[w % 3]));
-          std::string prefixed = (rule ? rule->append : std::string()) + roots[w % roots.size()];
+          std::string prefixed = (rule ? std::string(rule->append) : std::string()) + roots[w % roots.size()];
           return x.stripPrefixes(prefixed.c_str(), static_cast<int>(prefixed.size()), 1);
         });
       }
       EXPECT_EQ(fast.rules().replacementYieldsWord(w8, n),
                 full.rules().replacementYieldsWord(w8, n));
       EXPECT_EQ(lastMatchOf(fast.rules()), lastMatchOf(full.rules()));
+      twoFast.recordFailedPrefixSearch();
+      twoFull.recordFailedPrefixSearch();
+      const bool split = twoFast.splitsInTwo(w8, n, twoFast.getCompoundFlag());
+      EXPECT_EQ(split, twoFull.analyseCompound(w8, n, twoFull.getCompoundFlag(), 0, 0, 0) !=
+                           nullptr);
+      if (split) {
+        EXPECT_EQ(lastMatchOf(twoFast), lastMatchOf(twoFull));
+      }
       // A word learned at run time is seen by the filter at once.
       if (w == 20) {
         std::string added = word.substr(0, 1 + r.next(n));
@@ -126,6 +139,45 @@ TEST(ShortcutsTest, SearchesGiveTheSameResultsAndStateAsFullSearches) {
         EXPECT_NE(fast.table().lookup(added.c_str()), nullptr);
       }
     }
+  }
+}
+
+// Long words: REP strings found past the first 64 bytes, and words too long
+// for the one-pass scan of the rows, against the rows searched one by one.
+TEST(ShortcutsTest, ReplacementVetoOnLongWords) {
+  const std::string head(70, 'a');
+  const std::string words = head + "c" + std::string(10, 'e') + "\n" + head + "dd\n" +
+                            std::string(140, 'b') + "c\n";
+  const std::string affix = "REP 3\nREP ab c\nREP b d\nREP bb b\n";
+  AffixFixture fast(affix, words);
+  AffixFixture full(affix, words);
+  full.table().setFilterForTesting(false);
+  full.rules().setShortcutsForTesting(false);
+  const struct {
+    std::string word;
+    int yields;
+  } cases[] = {
+      {head + "ab" + std::string(10, 'e'), 1},  // ab -> c at byte 70
+      {head + "bd", 1},                         // b -> d at byte 70
+      {head + "bc", 0},
+      {std::string(141, 'b') + "c", 1},         // bb -> b, 142 bytes
+      {std::string(141, 'b') + "e", 0},
+  };
+  for (const auto& c : cases) {
+    const int n = static_cast<int>(c.word.size());
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(fast.rules().replacementYieldsWord(c.word.c_str(), n), c.yields);
+    EXPECT_EQ(full.rules().replacementYieldsWord(c.word.c_str(), n), c.yields);
+    EXPECT_EQ(lastMatchOf(fast.rules()), lastMatchOf(full.rules()));
+  }
+  TestRandom r(5);
+  for (int w = 0; w < 300; ++w) {
+    const std::string word = r.text(60, 140, "abcde");
+    const int n = static_cast<int>(word.size());
+    SCOPED_TRACE(word);
+    EXPECT_EQ(fast.rules().replacementYieldsWord(word.c_str(), n),
+              full.rules().replacementYieldsWord(word.c_str(), n));
+    EXPECT_EQ(lastMatchOf(fast.rules()), lastMatchOf(full.rules()));
   }
 }
 

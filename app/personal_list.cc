@@ -220,7 +220,7 @@ bool teachPersonalWord(SpellChecker& checker, const PersonalEntry& entry) {
   if (table == nullptr || table->lookup(entry.word.c_str()) != nullptr) return known;
   // Inserted beside the learned words' allowance, which stays the text's.
   table->insert(entry.word.c_str(), static_cast<int>(entry.word.size()),
-                model != nullptr ? model->flags : nullptr, model != nullptr ? model->flagCount : 0);
+                model != nullptr ? model->flags() : nullptr, model != nullptr ? model->flagCount : 0);
   return known;
 }
 

@@ -25,7 +25,7 @@ size_t SeenWords::find(std::string_view word, uint64_t hash) const {
     const Slot& slot = slots_[i];
     if (slot.at == 0) return i;
     if (slot.tag != tag) continue;
-    const char* record = bytes_.data() + slot.at - 1;
+    const char* record = recordAt(slot.at);
     uint32_t length;
     std::memcpy(&length, record, sizeof length);
     if (length == word.size() && std::memcmp(record + kHeaderSize, word.data(), length) == 0) {
@@ -53,7 +53,7 @@ bool SeenWords::grow() {
   const size_t mask = count - 1;
   for (const Slot& slot : old) {
     if (slot.at == 0) continue;
-    const char* record = bytes_.data() + slot.at - 1;
+    const char* record = recordAt(slot.at);
     uint32_t length;
     std::memcpy(&length, record, sizeof length);
     size_t i = hashOf(std::string_view(record + kHeaderSize, length)) & mask;
@@ -69,26 +69,33 @@ bool SeenWords::remember(std::string_view word, int result) {
   const uint64_t hash = hashOf(word);
   Slot& slot = slots_[find(word, hash)];
   if (slot.at != 0) {
-    bytes_[slot.at - 1 + sizeof(uint32_t)] = static_cast<char>(result);
+    recordAt(slot.at)[sizeof(uint32_t)] = static_cast<char>(result);
     return true;
   }
-  const size_t at = bytes_.size();
-  if (word.size() > std::numeric_limits<uint32_t>::max() ||
-      at + kHeaderSize + word.size() >= std::numeric_limits<uint32_t>::max()) {
-    return false;
+  if (word.size() > std::numeric_limits<uint32_t>::max() - kHeaderSize) return false;
+  const size_t size = kHeaderSize + word.size();
+  if (blocks_.empty() || blockSize_ - blockUsed_ < size) {
+    // A new block; its number must fit the upper half of `at`.
+    if (blocks_.size() >= 0xffff) return false;
+    const size_t blockSize = size > kBlock ? size : kBlock;
+    std::unique_ptr<char[]> block(new (std::nothrow) char[blockSize]);
+    if (block == nullptr) return false;
+    try {
+      blocks_.push_back(std::move(block));
+    } catch (const std::bad_alloc&) {
+      return false;
+    }
+    blockUsed_ = 0;
+    blockSize_ = blockSize;
   }
-  try {
-    const uint32_t length = static_cast<uint32_t>(word.size());
-    bytes_.resize(at + kHeaderSize + word.size());
-    std::memcpy(bytes_.data() + at, &length, sizeof length);
-    bytes_[at + sizeof length] = static_cast<char>(result);
-    if (length > 0) std::memcpy(bytes_.data() + at + kHeaderSize, word.data(), length);
-  } catch (const std::bad_alloc&) {
-    bytes_.resize(at);
-    return false;
-  }
+  char* record = blocks_.back().get() + blockUsed_;
+  const uint32_t length = static_cast<uint32_t>(word.size());
+  std::memcpy(record, &length, sizeof length);
+  record[sizeof length] = static_cast<char>(result);
+  if (length > 0) std::memcpy(record + kHeaderSize, word.data(), length);
   slot.tag = static_cast<uint32_t>(hash >> 32);
-  slot.at = static_cast<uint32_t>(at + 1);
+  slot.at = static_cast<uint32_t>(((blocks_.size() - 1) << 16) + blockUsed_ + 1);
+  blockUsed_ += size;
   ++size_;
   return true;
 }

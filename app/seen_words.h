@@ -3,7 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/mutex.h"
@@ -35,11 +37,21 @@ class SeenWords {
 
  private:
   // A slot: the high half of the word's hash, and where its record starts
-  // in bytes_ + 1 (0: empty).
+  // (0: empty), as recordAt() reads it.
   struct Slot {
     uint32_t tag;
     uint32_t at;
   };
+  // Records are kept in blocks of kBlock bytes (a longer record in a block
+  // of its own), which never move: a growing array would copy every record
+  // and, while it did, need room for them twice. A slot's `at`, less one,
+  // is the block's number times 2^16 plus the record's offset in it.
+  static constexpr size_t kBlock = size_t{1} << 16;
+  const char* recordAt(uint32_t at) const {
+    const uint32_t r = at - 1;
+    return blocks_[r >> 16].get() + (r & 0xffff);
+  }
+  char* recordAt(uint32_t at) { return const_cast<char*>(std::as_const(*this).recordAt(at)); }
   static uint64_t hashOf(std::string_view word);
   // The slot that holds `word`, or the empty slot where it would go.
   size_t find(std::string_view word, uint64_t hash) const;
@@ -47,7 +59,9 @@ class SeenWords {
 
   // Records back to back: the word's length (4 bytes), its result (1
   // byte), its bytes.
-  std::vector<char> bytes_;
+  std::vector<std::unique_ptr<char[]>> blocks_;
+  size_t blockUsed_ = 0;  // bytes taken in the last block
+  size_t blockSize_ = 0;  // its size
   std::vector<Slot> slots_;  // a power of two of them, at most half full
   size_t size_ = 0;
   // Guards the records while one is added (the arrays may grow).

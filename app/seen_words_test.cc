@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace lexorn {
 namespace {
@@ -46,6 +47,25 @@ TEST(SeenWordsTest, AgreesWithAPlainSetWhileGrowing) {
   }
   EXPECT_EQ(seen.size(), plain.size());
   for (const std::string& word : plain) EXPECT_TRUE(seen.contains(word));
+}
+
+// Records fill many blocks, with words that end a block exactly, words
+// longer than a block, and words remembered again after their block has
+// been left behind.
+TEST(SeenWordsTest, KeepsWordsAcrossBlocks) {
+  SeenWords seen;
+  std::vector<std::string> words;
+  for (int i = 0; i < 3000; ++i) words.push_back(std::to_string(i) + std::string(i % 97, 'x'));
+  words.push_back(std::string(70000, 'l'));
+  words.push_back(std::string(65536 - 5, 'b'));
+  words.push_back(std::string(200000, 'm'));
+  words.push_back("after");
+  for (const std::string& word : words) ASSERT_TRUE(seen.remember(word, 0));
+  for (const std::string& word : words) ASSERT_TRUE(seen.remember(word, 1));
+  EXPECT_EQ(seen.size(), words.size());
+  for (const std::string& word : words) EXPECT_TRUE(seen.contains(word)) << word.size();
+  EXPECT_FALSE(seen.contains(std::string(70001, 'l')));
+  EXPECT_FALSE(seen.contains(std::string(69999, 'l')));
 }
 
 }  // namespace

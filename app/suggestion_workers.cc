@@ -3,23 +3,18 @@
 #include <thread>
 
 #include "app/dehyphenation.h"
-#include "platform/standard_streams.h"
 
 namespace lexorn {
 
-SuggestionWorkers::SuggestionWorkers(SpellChecker& checker, std::string_view affixText,
-                                     int threads)
+SuggestionWorkers::SuggestionWorkers(SpellChecker& checker, int threads)
     : checker_(checker), engines_(threads < 1 ? 1 : threads) {
-  // The engines parse what the checker parsed: any message of theirs was
-  // said once already, when the checker was built.
-  StandardErrorMuted muted;
   // While the caller waits for a word, its thread makes suggestions too,
   // with the checker itself, which it does not use meanwhile.
   const int owner = static_cast<int>(engines_.size());
   pool_ = std::make_unique<OrderedPool<RejectedWord>>(
       owner,
-      [this, &checker, &affixText](int worker) {
-        engines_[worker] = std::make_unique<SpellChecker>(checker, affixText);
+      [this, &checker](int worker) {
+        engines_[worker] = std::make_unique<SpellChecker>(checker);
       },
       [this, owner](RejectedWord& word, int worker) {
         if (!word.suggest) return;

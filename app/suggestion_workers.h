@@ -40,17 +40,15 @@ struct RejectedWord {
 
 // Makes the suggestions for rejected words on worker threads and hands the
 // words back in the order they were given. Each thread has an engine of
-// its own (affix rules and suggester, whose last-match state and caches
-// must not be shared), built on the checker's word table, which it shares:
-// the caller must not let the checker change the table (learn a word)
-// while any word is pending.
+// its own (affix searcher and suggester, whose last-match state and caches
+// must not be shared), built on the checker's word table and affix tables,
+// which it shares: the caller must not let the checker change the table
+// (learn a word) while any word is pending.
 class SuggestionWorkers {
  public:
-  // Starts `threads` threads and builds their engines, in parallel, from
-  // `affixText`, the checker's affix file (SpellChecker::readAffixText());
-  // returns once every engine is there. What the checker's load said on
-  // standard error is not said again.
-  SuggestionWorkers(SpellChecker& checker, std::string_view affixText, int threads);
+  // Starts `threads` threads and builds their engines over the checker's
+  // tables; returns once every engine is there.
+  SuggestionWorkers(SpellChecker& checker, int threads);
   SuggestionWorkers(const SuggestionWorkers&) = delete;
   SuggestionWorkers& operator=(const SuggestionWorkers&) = delete;
 

@@ -282,16 +282,8 @@ void TextChecker::handleWordInParallel(char* word, const Source& source,
 // writes what is ready.
 void TextChecker::submit(RejectedWord word) {
   if (workers_ == nullptr && threads_ > 1) {
-    // The engines are built from the affix file read again; when it cannot
-    // be read any more they could not be the checker's equals, so the run
-    // goes on on this thread alone.
-    std::string affixText;
-    if (checker_.readAffixText(&affixText)) {
-      // This thread is one of them: it helps while it waits.
-      workers_ = std::make_unique<SuggestionWorkers>(checker_, affixText, threads_ - 1);
-    } else {
-      threads_ = 1;
-    }
+    // This thread is one of them: it helps while it waits.
+    workers_ = std::make_unique<SuggestionWorkers>(checker_, threads_ - 1);
   }
   if (workers_ == nullptr) {
     // Nothing is pending: this word is the first to be suggested for.

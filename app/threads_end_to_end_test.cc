@@ -261,8 +261,7 @@ TEST_F(ThreadsTest, AffixFileMessagesSaidOnce) {
   Outcome one = expectSameOnEveryThreadCount(broken, textFile(misspelledText(200, 5)));
   EXPECT_NE(one.err.find("Failure loading aff file hu.aff\n"), std::string::npos);
   EXPECT_NE(one.out, "");
-  // Without an affix file there is nothing to build the workers' engines
-  // from: the run goes on on one thread.
+  // Without an affix file the workers share the empty tables.
   const std::string missing = testTempPath("lexorn-threads-no-affixes");
   ASSERT_TRUE(writeExecutableWithArchive(std::string(LEXORN_BINARY_DIR) + "/app/lexorn-bare",
                                          missing, {{"hu.dic", kDic}}, &error))

@@ -71,13 +71,13 @@ struct Dictionary {
         const PrefixRule* rule = prefixes[i % prefixes.size()];
         if (root.flags.find(static_cast<char>(rule->flag)) == std::string::npos) continue;
         if (root.word.compare(0, rule->strip.size(), rule->strip) != 0) continue;
-        form = rule->append + root.word.substr(rule->strip.size());
+        form = std::string(rule->append) + root.word.substr(rule->strip.size());
       } else {
         const SuffixRule* rule = suffixes[i % suffixes.size()];
         if (root.flags.find(static_cast<char>(rule->flag)) == std::string::npos) continue;
         size_t cut = root.word.size() - std::min(root.word.size(), rule->strip.size());
         if (root.word.compare(cut, std::string::npos, rule->strip) != 0) continue;
-        form = root.word.substr(0, cut) + rule->append;
+        form = root.word.substr(0, cut) + std::string(rule->append);
       }
       if (form.size() < 100 && acceptedByAffixes(form)) inflected.push_back(form);
     }

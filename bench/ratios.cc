@@ -20,9 +20,13 @@
 // Times are medians of paired runs: the two sides of a ratio alternate, so
 // a change in the machine's load touches both alike.
 //
-// Usage: ratios [TEXT [RUNS]] (Linux). TEXT is 8-bit or UTF-8 text, as the program
-// reads it; without one a text of listed words, one in a hundred of them
-// misspelt, is made from the word list.
+// Usage: ratios [TEXT [RUNS [BASELINE]]] (Linux). TEXT is 8-bit or UTF-8 text, as the
+// program reads it; without one (or with "") a text of listed words, one in
+// a hundred of them misspelt, is made from the word list. BASELINE is
+// another build of the program: its process figures (start-up on an empty
+// file, the whole text, peak memory) are measured in the same runs, each
+// run of it right after the same run of this build, and printed below
+// this build's.
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -395,6 +399,7 @@ int run(int argc, char** argv) {
     return 1;
   }
   std::string textPath = argc > 1 ? argv[1] : "";
+  const bool madeText = textPath.empty();
   char tempName[] = "/tmp/lexorn-ratios-XXXXXX";
   const int tempFd = mkstemp(tempName);
   if (tempFd < 0) return 1;
@@ -439,9 +444,18 @@ int run(int argc, char** argv) {
     bareTimes.push_back(launcher.run({"--version"}).seconds);
   }
   const double process = median(processTimes);
+  const std::string baseline = argc > 3 ? argv[3] : "";
   const double bare = median(bareTimes);
   printRatio("start-up: lexorn on an empty file", "ms", process * 1e3,
              "a process: inflate + cut lines", median(floorTimes) * 1e3);
+  if (!baseline.empty()) {
+    std::vector<double> ours, theirs;
+    for (int i = 0; i < runs; ++i) {
+      ours.push_back(launcher.run({emptyPath}).seconds);
+      theirs.push_back(launcher.runOther(baseline, {emptyPath}).seconds);
+    }
+    printRatio("  this build, paired", "ms", median(ours) * 1e3, "baseline build", median(theirs) * 1e3);
+  }
 
   // Checking.
   const std::vector<std::string> tokens = distinctTokens(text);
@@ -491,11 +505,12 @@ int run(int argc, char** argv) {
   const double plainWhole = median(plainTimes) + bare;
   std::printf("  whole text: %zu bytes, %zu tokens not in the hash set\n", text.size(),
               rejected);
-  long peak = 0;
+  long peak = 0, baselinePeak = 0;
   for (const auto& [name, options] : wholeTextRuns(launcher, emptyPath)) {
     std::vector<std::string> arguments = options;
     arguments.push_back(textPath);
-    std::vector<double> times;
+    std::vector<double> times, baselineTimes;
+    long runPeak = 0, baselineRunPeak = 0;
     for (int i = 0; i < runs; ++i) {
       const ProcessRun r = launcher.run(arguments);
       if (!WIFEXITED(r.status) || WEXITSTATUS(r.status) > 1) {
@@ -503,22 +518,39 @@ int run(int argc, char** argv) {
         return 1;
       }
       times.push_back(r.seconds);
-      peak = std::max(peak, r.peakKilobytes);
+      runPeak = std::max(runPeak, r.peakKilobytes);
+      if (!baseline.empty()) {
+        const ProcessRun b = launcher.runOther(baseline, arguments);
+        baselineTimes.push_back(b.seconds);
+        baselineRunPeak = std::max(baselineRunPeak, b.peakKilobytes);
+      }
     }
+    peak = std::max(peak, runPeak);
+    baselinePeak = std::max(baselinePeak, baselineRunPeak);
     const std::string what = "whole text, " + name;
     printRatio(what.c_str(), "ms", median(times) * 1e3, "plain checker + --version",
                plainWhole * 1e3);
+    if (!baseline.empty()) {
+      printRatio("  baseline build", "ms", median(baselineTimes) * 1e3,
+                 "plain checker + --version", plainWhole * 1e3);
+    }
+    std::printf("  peak RSS %.1f MB%s", runPeak / 1024.0, baseline.empty() ? "\n" : "");
+    if (!baseline.empty()) std::printf(", baseline %.1f MB\n", baselineRunPeak / 1024.0);
   }
   const double dictionary = static_cast<double>(decompressedDictionarySize());
   const long emptyPeak = launcher.run({emptyPath}).peakKilobytes;
   const long barePeak = launcher.run({"--version"}).peakKilobytes;
   printRatio("memory: peak RSS on the text", "MB", peak / 1024.0, "decompressed dictionary",
              dictionary / 1048576.0);
+  if (!baseline.empty()) {
+    printRatio("  baseline build", "MB", baselinePeak / 1024.0, "decompressed dictionary",
+               dictionary / 1048576.0);
+  }
   std::printf("  peak RSS on an empty file %.1f MB, of lexorn --version %.1f MB\n",
               emptyPeak / 1024.0, barePeak / 1024.0);
 
   std::remove(emptyPath.c_str());
-  if (argc <= 1) std::remove(textPath.c_str());
+  if (madeText) std::remove(textPath.c_str());
   return 0;
 }
 

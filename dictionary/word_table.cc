@@ -85,6 +85,15 @@ size_t scanLine(const char* text, size_t from, size_t to, size_t* slash) {
 // stays within a cache line or two.
 bool overfull(size_t entries, size_t slots) { return entries * 4 > slots * 3; }
 
+// The slot count for `entries` entries: just enough not to be overfull, in
+// whole cache lines of slots. It need not be a power of two, since a tag's
+// home slot is found by scaling, not masking.
+size_t slotsFor(size_t entries) {
+  size_t slots = (entries * 4 + 2) / 3 + 1;
+  slots = (slots + 7) & ~size_t{7};
+  return slots < 16 ? 16 : slots;
+}
+
 }  // namespace
 
 WordTable::WordTable(const char* entryName, const char* archivePath) {
@@ -104,7 +113,6 @@ void WordTable::reset() {
   inserted_.clear();
   index_.clear();
   index_.shrink_to_fit();
-  indexShift_ = 32;
   arena_.clear();
   arenaUsed_ = arenaCapacity_ = 0;
   addedCount_ = 0;
@@ -218,11 +226,11 @@ WordTable::LoadStatus WordTable::loadInPlace(std::unique_ptr<char[]> owned, size
       if (length > longestWord_) longestWord_ = length;
 
       WordEntry entry;
-      entry.wordLength = static_cast<int16_t>(length);
+      entry.wordLength = static_cast<uint16_t>(length);
+      entry.hasFlagText = flags != nullptr;
       entry.flagCount = static_cast<int16_t>(flagCount);
       entry.tag = tagOf(hash);
       entry.word = word;
-      entry.flags = flags;
       listed_.push_back(entry);
     }
     filter_.flush(&pendingSets);
@@ -240,63 +248,68 @@ WordTable::LoadStatus WordTable::loadInPlace(std::unique_ptr<char[]> owned, size
 }
 
 void WordTable::buildIndex(size_t entries) {
-  size_t slots = 16;
-  while (overfull(entries, slots)) slots *= 2;
+  const size_t slots = slotsFor(entries);
   index_.clear();
   index_.reserve(slots);
   prefaultForWriting(index_.data(), slots * sizeof(Slot));
   index_.assign(slots, Slot{0, 0});
-  indexShift_ = 32;
-  for (size_t s = slots; s > 1; s /= 2) --indexShift_;
   // The home slots are random: each is prefetched a few entries ahead, so
   // that the cache misses overlap.
   constexpr uint32_t kAhead = 16;
   const uint32_t total = static_cast<uint32_t>(listed_.size() + inserted_.size());
   for (uint32_t n = 0; n < total; ++n) {
-    if (n + kAhead < total) __builtin_prefetch(&index_[entryAt(n + kAhead).tag >> indexShift_], 1);
+    if (n + kAhead < total) __builtin_prefetch(&index_[homeSlot(entryAt(n + kAhead).tag)], 1);
     file(entryAt(n).tag, n);
   }
 }
 
 void WordTable::file(uint32_t tag, uint32_t number) {
-  const size_t mask = index_.size() - 1;
-  size_t i = tag >> indexShift_;
-  while (index_[i].number != 0) i = (i + 1) & mask;
+  const size_t slots = index_.size();
+  size_t i = homeSlot(tag);
+  while (index_[i].number != 0) {
+    if (++i == slots) i = 0;
+  }
   index_[i] = Slot{tag, number + 1};
 }
 
-const char* WordTable::storeString(const char* text, size_t length) {
-  if (arenaCapacity_ - arenaUsed_ < length + 1) {
-    size_t size = length + 1 > kArenaBlock ? length + 1 : kArenaBlock;
+const char* WordTable::storeStrings(const char* word, size_t length, const char* flags,
+                                    size_t flagLength) {
+  const size_t needed = length + 1 + (flags != nullptr ? flagLength + 1 : 0);
+  if (arenaCapacity_ - arenaUsed_ < needed) {
+    size_t size = needed > kArenaBlock ? needed : kArenaBlock;
     arena_.push_back(std::unique_ptr<char[]>(new char[size]));  // not zero-filled
     arenaUsed_ = 0;
     arenaCapacity_ = size;
   }
   char* copy = arena_.back().get() + arenaUsed_;
-  std::memcpy(copy, text, length);
+  std::memcpy(copy, word, length);
   copy[length] = '\0';
-  arenaUsed_ += length + 1;
+  if (flags != nullptr) {
+    std::memcpy(copy + length + 1, flags, flagLength);
+    copy[length + 1 + flagLength] = '\0';
+  }
+  arenaUsed_ += needed;
   return copy;
 }
 
 const WordEntry* WordTable::lookup(const char* word) const {
   if (slotCount_ == 0) return nullptr;
-  const size_t length = std::strlen(word);
+  return lookup(word, std::strlen(word));
+}
+
+const WordEntry* WordTable::lookup(const char* word, size_t length) const {
+  if (slotCount_ == 0) return nullptr;
   if (filterEnabled_ && length > longestWord_) return nullptr;
-  uint64_t hash = WordFilter::kSeed;
-  size_t hashed = 0;
-  // Most absent words are already ruled out by their first bytes, which
-  // spares hashing the rest of a long one.
-  if (filterEnabled_ && length > 8) {
-    hash = WordFilter::extend(hash, word, 4);
-    if (!filter_.mayBeginHash(hash)) return nullptr;
-    hashed = 4;
-  }
-  hash = WordFilter::wordEnd(WordFilter::extend(hash, word + hashed, length - hashed));
-  if (filterEnabled_ && !filter_.mayContainHash(hash)) return nullptr;
+  const uint64_t hash = WordFilter::wordEnd(WordFilter::extend(WordFilter::kSeed, word, length));
   const uint32_t tag = tagOf(hash);
-  const size_t mask = index_.size() - 1;
-  for (size_t i = tag >> indexShift_;; i = (i + 1) & mask) {
+  // The filter and the index are both far in memory: the home slot is
+  // fetched while the filter is tested, so that a listed word waits for
+  // one of the two misses, not both in turn.
+  const size_t home = homeSlot(tag);
+  __builtin_prefetch(&index_[home]);
+  if (filterEnabled_ && !filter_.mayContainHash(hash)) return nullptr;
+  const size_t slots = index_.size();
+  for (size_t i = home;; i = i + 1 == slots ? 0 : i + 1) {
     const Slot& slot = index_[i];
     if (slot.number == 0) return nullptr;
     if (slot.tag != tag) continue;
@@ -325,11 +338,17 @@ int WordTable::insert(const char* word, int wordLength, const char* flags, int f
   // The stored length is the word's own, whatever the caller passed, since
   // lookup() relies on it.
   const size_t length = std::strlen(word);
+  // The flags are kept right after the word; a count beyond the stored
+  // flags would read past them.
+  const size_t flagLength = flags == nullptr ? 0 : std::strlen(flags);
+  if (flagCount < 0 || static_cast<size_t>(flagCount) > flagLength) {
+    flagCount = static_cast<int>(flagLength);
+  }
   WordEntry fresh;
-  fresh.wordLength = static_cast<int16_t>(length);
+  fresh.wordLength = static_cast<uint16_t>(length);
+  fresh.hasFlagText = flags != nullptr;
   fresh.flagCount = static_cast<int16_t>(flagCount);
-  fresh.word = storeString(word, length);
-  fresh.flags = flags == nullptr ? nullptr : storeString(flags, std::strlen(flags));
+  fresh.word = storeStrings(word, length, flags, flagLength);
   size_t known = 0;
   while (known < length && known < lastAddedLength_ && lastAdded_[known] == word[known]) ++known;
   fresh.tag = tagOf(filter_.addWord(word, length, known));

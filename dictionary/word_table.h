@@ -57,6 +57,8 @@ class WordTable {
   // The first entry whose word equals `word` byte for byte, or nullptr.
   // A word that the filter rules out costs one probe.
   const WordEntry* lookup(const char* word) const;
+  // The same for `word`'s first `length` bytes, which must contain no NUL.
+  const WordEntry* lookup(const char* word, size_t length) const;
 
   // False only when no word of the table (added words included) begins
   // with the `length` bytes of `text`. Always true with the filter off.
@@ -112,7 +114,10 @@ class WordTable {
   // Cuts the word list `text` (`size` bytes and a NUL after them) into
   // entries in place; same codes as loadFromText().
   LoadStatus loadInPlace(std::unique_ptr<char[]> text, size_t size);
-  const char* storeString(const char* text, size_t length);
+  // Copies `word` and, unless nullptr, `flags` after its terminator into
+  // the arena, as WordEntry keeps them; returns the copy of the word.
+  const char* storeStrings(const char* word, size_t length, const char* flags,
+                           size_t flagLength);
   const WordEntry& entryAt(uint32_t number) const {
     return number < listed_.size() ? listed_[number] : inserted_[number - listed_.size()];
   }
@@ -120,13 +125,17 @@ class WordTable {
   // number order.
   void buildIndex(size_t entries);
   void file(uint32_t tag, uint32_t number);
+  // The slot where the search for `tag` begins: the tag scaled to the
+  // index, so that its high bits choose.
+  size_t homeSlot(uint32_t tag) const {
+    return static_cast<size_t>((uint64_t{tag} * index_.size()) >> 32);
+  }
 
   int slotCount_ = 0;
   std::unique_ptr<char[]> text_;      // the word list, cut in place
   std::vector<WordEntry> listed_;     // the list's entries, in list order
   std::deque<WordEntry> inserted_;    // entries inserted after the load
-  std::vector<Slot> index_;           // a power of two of slots
-  uint32_t indexShift_ = 32;          // a tag's home slot is tag >> indexShift_
+  std::vector<Slot> index_;           // at least 16 slots once built
   std::vector<std::unique_ptr<char[]>> arena_;  // strings of inserted entries
   size_t arenaUsed_ = 0;
   size_t arenaCapacity_ = 0;

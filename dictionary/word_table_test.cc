@@ -40,7 +40,7 @@ TEST(WordTableTest, EntriesAndFlags) {
 
   const WordEntry* alma = table.lookup("alma");
   ASSERT_NE(alma, nullptr);
-  EXPECT_STREQ(alma->flags, "AB");  // the first of two equal words wins
+  EXPECT_STREQ(alma->flags(), "AB");  // the first of two equal words wins
   EXPECT_EQ(alma->flagCount, 2);
   EXPECT_EQ(alma->wordLength, 4);
   EXPECT_TRUE(alma->hasFlag('B'));
@@ -48,18 +48,18 @@ TEST(WordTableTest, EntriesAndFlags) {
 
   const WordEntry* korte = table.lookup("k\xF6rte");
   ASSERT_NE(korte, nullptr);
-  EXPECT_EQ(korte->flags, nullptr);  // no slash: no flags at all
+  EXPECT_EQ(korte->flags(), nullptr);  // no slash: no flags at all
 
   const WordEntry* szilva = table.lookup("szilva");
   ASSERT_NE(szilva, nullptr);
-  ASSERT_NE(szilva->flags, nullptr);  // a trailing slash: empty flags
-  EXPECT_STREQ(szilva->flags, "");
+  ASSERT_NE(szilva->flags(), nullptr);  // a trailing slash: empty flags
+  EXPECT_STREQ(szilva->flags(), "");
   EXPECT_EQ(szilva->flagCount, 0);
 
   // "/JX" and the empty line both store the empty word; the first one wins.
   const WordEntry* empty = table.lookup("");
   ASSERT_NE(empty, nullptr);
-  EXPECT_STREQ(empty->flags, "JX");
+  EXPECT_STREQ(empty->flags(), "JX");
 
   EXPECT_EQ(table.lookup("Alma"), nullptr);
   EXPECT_EQ(table.lookup("alm"), nullptr);
@@ -72,7 +72,7 @@ TEST(WordTableTest, WordsWithOneWordHashStayApart) {
   ASSERT_NE(table.lookup("\xE9"), nullptr);
   const WordEntry* second = table.lookup("\x61\xE9");
   ASSERT_NE(second, nullptr);
-  EXPECT_STREQ(second->flags, "A");
+  EXPECT_STREQ(second->flags(), "A");
   EXPECT_EQ(table.lookup("\x62\xE9"), nullptr);
 }
 
@@ -106,10 +106,10 @@ TEST(WordTableTest, LoadsFromAnArchiveEntryInPlace) {
     ASSERT_TRUE(writeArchiveFile(path, {{"hu.dic", list, level}}, &error)) << error;
     WordTable table("HU.DIC", path.c_str());
     ASSERT_NE(table.lookup("alma"), nullptr) << level;
-    EXPECT_STREQ(table.lookup("alma")->flags, "AB");
-    EXPECT_EQ(table.lookup("k\xF6rte")->flags, nullptr);
+    EXPECT_STREQ(table.lookup("alma")->flags(), "AB");
+    EXPECT_EQ(table.lookup("k\xF6rte")->flags(), nullptr);
     ASSERT_NE(table.lookup(""), nullptr);
-    EXPECT_STREQ(table.lookup("")->flags, "JX");
+    EXPECT_STREQ(table.lookup("")->flags(), "JX");
     EXPECT_EQ(table.lookup("")->flagCount, 2);
   }
 }
@@ -130,7 +130,7 @@ TEST(WordTableTest, AddWordLimits) {
   EXPECT_EQ(table.lookup("uj"), nullptr);
   const WordEntry* learned = table.lookup("k\xF6rte");
   ASSERT_NE(learned, nullptr);
-  EXPECT_STREQ(learned->flags, "A");
+  EXPECT_STREQ(learned->flags(), "A");
 }
 
 TEST(WordTableTest, FilterNeverHidesAWordOrAPrefix) {
@@ -277,9 +277,9 @@ void expectSameEntry(const WordEntry* got, const ReferenceTable::Entry* want,
   if (got == nullptr) return;
   EXPECT_EQ(std::string(got->word, got->wordLength), want->word);
   EXPECT_EQ(std::strlen(got->word), want->word.size());
-  ASSERT_EQ(got->flags == nullptr, !want->flags.has_value()) << testing::PrintToString(word);
-  if (got->flags == nullptr) return;
-  EXPECT_EQ(std::string(got->flags), *want->flags);
+  ASSERT_EQ(got->flags() == nullptr, !want->flags.has_value()) << testing::PrintToString(word);
+  if (got->flags() == nullptr) return;
+  EXPECT_EQ(std::string(got->flags()), *want->flags);
   EXPECT_EQ(static_cast<size_t>(got->flagCount), want->flags->size());
 }
 

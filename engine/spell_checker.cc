@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "affix/affix_rules.h"
-#include "archive/resource_archive.h"
 #include "dictionary/word_table.h"
 
 namespace lexorn {
@@ -27,9 +26,9 @@ SpellChecker::SpellChecker(const char* archivePath) : archivePath_(archivePath) 
   finishBuilding();
 }
 
-SpellChecker::SpellChecker(SpellChecker& base, std::string_view affixText)
+SpellChecker::SpellChecker(SpellChecker& base)
     : wordTable_(base.wordTable_), archivePath_(base.archivePath_) {
-  affixRules_ = std::make_unique<AffixRules>(affixText, wordTable_, kAffixEntry);
+  affixRules_ = std::make_unique<AffixRules>(*base.affixRules_, wordTable_);
   finishBuilding();
 }
 
@@ -48,15 +47,6 @@ SpellChecker::~SpellChecker() {
   ownTable_.reset();
 }
 
-bool SpellChecker::readAffixText(std::string* text) const {
-  ResourceArchive archive;
-  if (archive.open(archivePath_.c_str()) == 0) return false;
-  ArchiveEntry* entry = archive.loadEntry(kAffixEntry);
-  if (entry == nullptr) return false;
-  text->assign(entry->data.get(), entry->unpackedSize);
-  return true;
-}
-
 const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {
   *listed = false;
   if (wordTable_ == nullptr) return nullptr;
@@ -67,7 +57,7 @@ const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {
   // outright: no affix or compound analysis may accept it either.
   unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
   if (forbidden != 0 && entry->flagCount > 0 &&
-      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+      static_cast<unsigned char>(entry->flags()[0]) == forbidden) {
     return nullptr;
   }
   return entry;
@@ -171,7 +161,7 @@ int SpellChecker::checkWord(const char* word) {
       // engine that shares its table leaves it alone.
       if (ownTable_ != nullptr) {
         wordTable_->addWord(pendingWord_.c_str(), static_cast<int>(pendingWord_.size()),
-                            found->flags, found->flagCount);
+                            found->flags(), found->flagCount);
       }
       pendingWord_.clear();
       return 1;

@@ -27,8 +27,9 @@ class WordTable;
 // Not re-entrant: lookups record their last matched affixes inside the
 // affix rules, and checkWord moves the learning directive's state. To make
 // suggestions on other threads, each thread takes an engine of its own
-// built with the sharing constructor: its own affix rules and suggester
-// over this checker's word table, which nobody may change while they run.
+// built with the sharing constructor: its own affix searcher and suggester
+// over this checker's word table and affix tables, which it shares and
+// which nobody may change while they run.
 class SpellChecker {
  public:
   // Words of this many bytes or more are rejected without a lookup and get
@@ -43,11 +44,10 @@ class SpellChecker {
   explicit SpellChecker(const char* archivePath = "");
 
   // An engine that shares `base`'s word table (and so every word `base`
-  // learns) and builds its own affix rules from `affixText`, the bytes of
-  // the affix file `base` was built from (readAffixText()). Use it for
-  // suggest() only: it must not learn, since the table is not its own.
-  // `base` must outlive it.
-  SpellChecker(SpellChecker& base, std::string_view affixText);
+  // learns) and its read-only affix tables, with a last-match state, caches
+  // and suggester of its own. Use it for suggest() only: it must not learn,
+  // since the table is not its own. `base` must outlive it.
+  explicit SpellChecker(SpellChecker& base);
 
   ~SpellChecker();
   SpellChecker(const SpellChecker&) = delete;
@@ -73,10 +73,6 @@ class SpellChecker {
   // True when the next checkWord() takes its word as a learning
   // directive's new word (and accepts it).
   bool awaitsNewWord() const { return learnState_ == LearnState::kAwaitingNewWord; }
-
-  // The bytes of the affix file this checker was loaded from, read again;
-  // false (and nothing said) when the archive or its entry cannot be read.
-  bool readAffixText(std::string* text) const;
 
   // Test hook: with shortcuts off, every form of a word is searched in turn
   // until one is accepted, even when a later form is listed as it stands.

@@ -77,13 +77,13 @@ Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int
   // Found "directly": as written, or through a prefix (a prefix may combine
   // with suffixes). Only then can a compound-flagged entry give 3.
   bool direct = true;
-  const WordEntry* entry = rules_->findWord(candidate);
+  const WordEntry* entry = rules_->findWord(candidate, length);
   // A listed word whose first flag is the FORBIDDENWORD flag is refused at
   // once, as the checker refuses it: offered back as a correction, it would
   // also let the driver take a rejected word for its own suggestion.
   const unsigned char forbidden = rules_->getForbiddenFlag();
   if (entry != nullptr && forbidden != 0 && entry->flagCount > 0 &&
-      static_cast<unsigned char>(entry->flags[0]) == forbidden) {
+      static_cast<unsigned char>(entry->flags()[0]) == forbidden) {
     return kNotAWord;
   }
   if (entry == nullptr && failedBefore && shortcutsEnabled_) {
@@ -106,10 +106,14 @@ Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int
   if (entry == nullptr) {
     if (pass_ != 1 || compoundFlag == 0) return kNotAWord;
     // A part limit of 0 stops the analysis after the first member, so only
-    // compounds of two members are accepted here.
-    return rules_->analyseCompound(candidate, length, compoundFlag, 0, 0, 0)
-               ? kFoundCompounding
-               : kNotAWord;
+    // compounds of two members are accepted here. Every candidate check
+    // starts with a prefix search (or records a failed one), as
+    // splitsInTwo() asks of its caller.
+    const bool compound = shortcutsEnabled_
+                              ? rules_->splitsInTwo(candidate, length, compoundFlag)
+                              : rules_->analyseCompound(candidate, length, compoundFlag, 0, 0,
+                                                        0) != nullptr;
+    return compound ? kFoundCompounding : kNotAWord;
   }
   if (compoundFlag == 0) return kFoundWord;
   if (entry->hasFlag(compoundFlag)) return direct ? kFoundCompounding : kFoundAffixedCompounding;

@@ -17,7 +17,7 @@ const WordEntry* tableEntry(AffixRules& rules, const char* word, bool* forbidden
   const WordEntry* entry = rules.findWord(word);
   unsigned char flag = rules.getForbiddenFlag();
   *forbidden = entry != nullptr && flag != 0 && entry->flagCount > 0 &&
-               static_cast<unsigned char>(entry->flags[0]) == flag;
+               static_cast<unsigned char>(entry->flags()[0]) == flag;
   return *forbidden ? nullptr : entry;
 }
 
