@@ -190,7 +190,13 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
 
     for verb, vf in sorted(verb_entries.items()):
         def put(word, f, verb=verb):
-            out[word] = f
+            # The case endings follow the derived word's own last vowels
+            # (viselő: viselőhöz, befejeződés: befejeződéshez), whatever
+            # harmony the verb's endings take.
+            own = fl["case-" + hungarian.stem_harmonies(word)[-1]]
+            out[word] = "".join(own if registry.variant_of.get(x) is not None and
+                                registry.variant_of[x].family == "case" else x
+                                for x in f)
             source.setdefault(word, verb)
 
         h = _harmony_of_flags(registry, vf)
@@ -525,7 +531,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     derived, derived_from = derived_lemmas(registry, verb_entries, evidence,
                                            frozenset(technical.VERBS))
     for w, f in sorted(derived.items()):
+        # The derived paradigm decides the harmony: the noun forms that
+        # the web text seemed to show in the other (nézésra) go.
         old = entries.get(w, "")
+        for h in regular.case_harmonies(registry, f):
+            old = regular.keep_harmony(registry, old, h)
         entries[w] = old + "".join(x for x in f if x not in old)
         support[w] = max(support.get(w, 0), 4)
     shape_only -= set(derived)
@@ -683,6 +693,18 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # A stem that is a lemma of its own (var next to vár) leaves the doubt:
     # such a lemma is filled as well.
     alternating = {alternates[s] for s in bound - own_word_stems}
+    # A compound listed as one word takes the harmony of its last part
+    # (városnézésre, határértékeinek), shortest words first so that the
+    # last parts are settled before the compounds that end in them.
+    n_harmony = 0
+    for w in sorted(entries, key=lambda w: (len(w), w)):
+        if w in verb_entries or entries[w].startswith(FORBIDDEN_FLAG):
+            continue
+        f = regular.with_last_part_harmony(registry, entries, w, FORBIDDEN_FLAG)
+        if f != entries[w]:
+            entries[w] = f
+            n_harmony += 1
+    log("compounds given the harmony of their last part: %d" % n_harmony)
     n_filled = 0
     for w in sorted(set(support) | (noun_heads & set(entries))):
         # Short everyday nouns (sör, bor, tó) and short listed words that
@@ -719,6 +741,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Before the build asks which words the entries derive: ne is a word of
     # its own, not n + e.
     log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
+    log("irregular paradigms: %d words" % len(
+        irregular.add_irregular_paradigms(registry, entries, evidence, FORBIDDEN_FLAG)))
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]

@@ -36,7 +36,55 @@ van-e vannak-e volt-e voltak-e lesz-e lesznek-e legyen-e nincs-e
 nincsenek-e
 """
 
-IRREGULAR_FORMS = frozenset(_FORMS.split())
+
+def _spell(stem, endings):
+    return [stem + e for e in endings.split()]
+
+
+# The past, conditional, imperative and present forms that the short
+# listing above leaves out, spelt out from the irregular stems (hitt-:
+# hitte, hitték; vitt-: vittük; igy-: igyátok). "0" is the bare stem.
+_PAST_FRONT = "0 em él ünk etek ek e ed ük étek ék elek"
+_PAST_BACK = "am ál unk atok ak a ad uk átok ák alak"
+_PAST_INTRANSITIVE = "0 em él ünk etek ek"
+_COND_FRONT = "ék él e énk étek ének ém éd é énk étek ék élek"
+_COND_BACK = "ék ál a ánk átok ának ám ád á ánk átok ák álak"
+_IMP_FRONT = "ek él en ünk etek enek em ed e ük étek ék elek"
+_IMP_BACK = "ak ál on unk atok anak am ad a uk átok ák alak"
+_INF_FRONT = "em ed ie ünk etek iük"
+_INF_BACK = "om od ia unk otok iuk"
+_SPELT = []
+for _stem in ("hitt", "tett", "vett", "vitt", "ett"):
+    _SPELT += _spell(_stem, _PAST_FRONT)
+_SPELT += _spell("itt", _PAST_BACK) + ["evett", "ivott"]
+for _stem in ("lett", "jött", "ment"):
+    _SPELT += _spell(_stem, _PAST_INTRANSITIVE)
+for _stem in ("tenn", "venn", "vinn", "hinn", "enn"):
+    _SPELT += _spell(_stem, _COND_FRONT) + _spell(_stem, _INF_FRONT)
+_SPELT += _spell("inn", _COND_BACK) + _spell("inn", _INF_BACK)
+for _stem in ("tegy", "vegy", "vigy", "higgy", "egy"):
+    _SPELT += _spell(_stem, _IMP_FRONT)
+_SPELT += _spell("igy", _IMP_BACK)
+_SPELT += """
+tedd vedd vidd hidd edd idd tégy végy vígy
+hiszed hiszitek hisszük eszed eszitek iszod isszátok teszitek veszitek
+viszitek eszel iszol
+""".split()
+_SPELT = [w[:-1] if w.endswith("0") else w for w in _SPELT]
+
+# The bare past stem of eszik (ett) is no word: its third person is evett.
+IRREGULAR_FORMS = frozenset(_FORMS.split()) | frozenset(
+    w for w in _SPELT if w not in ("egy", "ett"))
+
+# The irregular forms that take the verbal prefixes (levett, elhitte,
+# megette, bejött, elment, kialudt); not those of van, whose prefixed
+# forms are few and listed (megvan).
+PREFIXED_FORMS = frozenset(w for w in IRREGULAR_FORMS if not w.endswith("-e") and w not in
+                           frozenset("""
+vagyok vagy van vagyunk vagytok vannak voltam voltál volt voltunk voltatok
+voltak volna légy levő lévő lenni lennie lenniük lenne lennék lennél lennénk
+lennétek lennének legyen legyek legyél legyünk legyetek legyenek egy
+""".split()))
 
 # Alternating stems that neither a dropped nor a shortened vowel makes: the
 # vowel drops and the consonants change places (teher: terhet, pehely:
@@ -83,3 +131,138 @@ def shortens(lemma):
     return any(lemma.endswith(x) and len(lemma) - len(x) >= 3 and
                (len(x) >= 3 or x in _SHORTENING_TAILS_OF_TWO)
                for x in SHORTENING_LEMMAS)
+
+
+# Stems whose endings need a v or a changed stem (tó: tavat, jármű:
+# járművet, derék: derekat), with the vowel-initial variants they take.
+# The lemma keeps its other endings (tóban, járműben, derékban), and drops
+# the accusative, plural and possessive that its own spelling would give
+# (tót, járműt, deréket), unless it is listed as keeping them (szó: szót,
+# szavak; falu: falut, falvak).
+STEM_PARADIGMS = {
+    "tó": ("tav", "acc-a plural-a poss-a adj-s-aB"),
+    "ló": ("lov", "acc-a plural-a poss-a adj-s-aB"),
+    "hó": ("hav", "acc-a plural-a poss-a adj-s-aB"),
+    "szó": ("szav", "acc-a plural-a poss-a"),
+    "fű": ("füv", "acc-e plural-e poss-e adj-s-eF"),
+    "mű": ("műv", "acc-e plural-e poss-e"),
+    "kő": ("köv", "acc-e plural-e poss-e adj-s-eF"),
+    "tő": ("töv", "acc-e plural-e poss-e"),
+    "cső": ("csöv", "acc-e plural-e poss-e adj-s-eF"),
+    "jármű": ("járműv", "acc-e plural-e poss-e"),
+    "falu": ("falv", "plural-a poss-a"),
+    "derék": ("derek", "acc-a plural-a poss-a adj-s-aB"),
+    "teher": ("terh", "acc-e plural-e poss-e"),
+    "lélek": ("lelk", "acc-e plural-e poss-e adj-s-eF"),
+    "vétek": ("vétk", "acc-e plural-e poss-e"),
+    "víz": ("viz", "acc-e plural-e poss-e adj-s-eF"),
+    "tűz": ("tüz", "acc-e plural-e poss-e adj-s-eF"),
+}
+_KEEP_OWN = frozenset(["szó", "falu"])
+_STEM_FAMILIES = ("acc", "plural", "plural2", "poss")
+
+# The superessive of the v-stems, which takes the stem (tavon, lovon,
+# füvön) while the other cases take the lemma (tóban, lóra).
+STEM_SUPERESSIVES = frozenset("tavon lovon havon füvön kövön tövön csövön".split())
+
+# Listed words that are verbs as well as nouns (tár: kitárta, tártak), and
+# verbs that the web text shows mostly as typos of another (lep of lép:
+# meglepett, lepte).
+VERBS_TOO = ("tár", "lep")
+# Verbs that are nouns as well (él: élen, élére, élei).
+NOUNS_TOO = ("él",)
+# Bound nouns with possessives only (hón: hóna alatt, hónom alá).
+POSSESSIVE_ONLY = {"hón": "poss-o"}
+
+
+def _flags(registry, names):
+    return "".join(registry.flag_of[n] for n in names.split())
+
+
+def _compound_heads(entries, lemma, forbidden):
+    """The words of the entries that end in `lemma` after a first part of
+    three letters or more that is a word with flags (gépjármű, halastó),
+    but not participles in -ó/-ő of a verb (tartó, gyártó)."""
+    out = []
+    for w, f in entries.items():
+        if len(w) < len(lemma) + 3 or not w.endswith(lemma) or w != w.lower() or \
+                f.startswith(forbidden):
+            continue
+        head = w[:-len(lemma)]
+        hf = entries.get(head)
+        if not hf or hf.startswith(forbidden):
+            continue
+        if w[-1] in "óő" and any(entries.get(v) and v != head for v in (w[:-1], w[:-1] + "ik")):
+            continue
+        out.append(w)
+    return out
+
+
+def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):
+    """Gives the entries the hand-written irregular paradigms above: the
+    stems with their variants (also for the compounds ending in them that
+    the web text does not show with the lemma's own endings: gépjárművet,
+    not autavat next to autót), the nouns and verbs of two kinds, and
+    the prefixes on the irregular verb forms. Returns the words changed."""
+    import flags
+    import regular
+    done = []
+    fam = lambda x: registry.variant_of[x].family if x in registry.variant_of else None
+
+    def drop_own(w):
+        entries[w] = "".join(x for x in entries[w] if fam(x) not in _STEM_FAMILIES)
+
+    for lemma, (stem, names) in sorted(STEM_PARADIGMS.items(), key=lambda kv: -len(kv[0])):
+        f = entries.get(lemma)
+        if f is None or f.startswith(forbidden):
+            continue
+        words = [(lemma, stem)]
+        for w in sorted(_compound_heads(entries, lemma, forbidden)):
+            head = w[:-len(lemma)]
+            own = any(w + e in evidence for e in ("t", "k", "ja", "je", "ját", "jét"))
+            shown = any(head + stem + e in evidence
+                        for e in ("et", "ek", "e", "at", "ak", "a", "ei", "ai"))
+            if not own or shown:
+                words.append((w, head + stem))
+        for w, s in words:
+            wf = entries[w]
+            extra = _flags(registry, names)
+            if not {flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG}.isdisjoint(wf):
+                extra += flags.COMPOUND_LAST_FLAG
+            old = entries.get(s)
+            if old is None:
+                entries[s] = forbidden + extra
+            else:
+                entries[s] = old + "".join(x for x in extra if x not in old)
+            if lemma not in _KEEP_OWN:
+                drop_own(w)
+            # The possessive listed as a lemma of its own (járműve, tava)
+            # is a form of the stem now.
+            for x in (s + "e", s + "a"):
+                if entries.get(x) and any(fam(y) for y in entries[x]) and \
+                        x not in STEM_PARADIGMS:
+                    del entries[x]
+            done.append(w)
+    for w in sorted(STEM_SUPERESSIVES):
+        entries.setdefault(w, "")
+    for w in VERBS_TOO:
+        f = entries.get(w, "")
+        extra = regular.regular_verb_flags(registry, w) + flags.VERB_PREFIX_FLAG
+        entries[w] = f + "".join(x for x in extra if x not in f)
+        done.append(w)
+    for w in NOUNS_TOO:
+        f = entries.get(w, "")
+        extra = regular.noun_flags(registry, w)
+        entries[w] = f + "".join(x for x in extra if x not in f)
+        done.append(w)
+    for w, names in sorted(POSSESSIVE_ONLY.items()):
+        f = entries.get(w, "")
+        entries[w] = f + "".join(x for x in _flags(registry, names) if x not in f)
+        done.append(w)
+    for w in sorted(PREFIXED_FORMS):
+        f = entries.get(w, "")
+        if f.startswith(forbidden):
+            continue
+        if flags.VERB_PREFIX_FLAG not in f:
+            entries[w] = f + flags.VERB_PREFIX_FLAG
+    return done

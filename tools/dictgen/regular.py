@@ -313,3 +313,82 @@ def regular_linking(registry, verb, f, evidence):
         else:
             out.append(registry.flag_of[regular_name])
     return "".join(sorted(set(out), key=out.index))
+
+
+# --- one harmony per lemma ----------------------------------------------------
+
+# The families whose variants differ by vowel harmony.
+_HARMONIC_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj",
+                      "adjs", "comp", "ness")
+_LINK_OF_NAME = {"o": "B", "a": "B", "e": "F", "ö": "R"}
+
+
+def _variant_harmony(var):
+    """The harmony that a noun variant's endings call for, or None when
+    they fit any (acc-t, the plural -k of vowel-final stems)."""
+    if var.family not in _HARMONIC_FAMILIES:
+        return None
+    if var.family == "adv":
+        return "B" if var.name in ("adv-an", "adv-ul") else "F"
+    if var.family == "acc":
+        return _LINK_OF_NAME.get(var.name[4:])
+    return var.harmony
+
+
+def fits_harmony(var, harmony):
+    """True when the endings of `var` may follow a stem of `harmony`: a
+    rounded stem takes the front variants too (tüzek, betűsek), and the
+    -i adjective and the -ság/-ség noun know no rounded harmony."""
+    h = _variant_harmony(var)
+    return h is None or h == harmony or harmony == "R" and h == "F"
+
+
+def keep_harmony(registry, f, harmony):
+    """The flags `f` without the noun variants of another harmony than
+    `harmony` (nézés: nézésre, not nézésra)."""
+    return "".join(x for x in f if x not in registry.variant_of or
+                   fits_harmony(registry.variant_of[x], harmony))
+
+
+def case_harmonies(registry, f):
+    return {registry.variant_of[x].harmony for x in f
+            if x in registry.variant_of and registry.variant_of[x].family == "case"}
+
+
+def compound_last_part(registry, entries, word, forbidden="!"):
+    """The longest last part T of `word` = X + T, where X is a word of the
+    entries and T a noun or adjective of three letters or more (or év)
+    whose case endings take one harmony (városnézés: nézés, határérték:
+    érték); None when there is none."""
+    for i in range(2, len(word) - 1):
+        head, tail = word[:i], word[i:]
+        if len(tail) < 3 and tail != "év":
+            continue
+        hf, tf = entries.get(head), entries.get(tail)
+        if not hf or not tf or hf.startswith(forbidden) or tf.startswith(forbidden):
+            continue
+        if len(case_harmonies(registry, tf)) == 1:
+            return tail
+    return None
+
+
+def with_last_part_harmony(registry, entries, word, forbidden="!"):
+    """The flags of `word` with the noun variants of its last part when the
+    word's own case endings take another harmony: a compound's endings
+    follow its last part (városnézésre, határértékeinek), whatever vowels
+    its first part has. Returns the flags unchanged otherwise."""
+    f = entries[word]
+    own = case_harmonies(registry, f)
+    if not own or word != word.lower():
+        return f
+    tail = compound_last_part(registry, entries, word, forbidden)
+    if tail is None:
+        return f
+    tail_harmony = next(iter(case_harmonies(registry, entries[tail])))
+    if own == {tail_harmony}:
+        return f
+    keep = "".join(x for x in f if x not in registry.variant_of or
+                   registry.variant_of[x].family not in _HARMONIC_FAMILIES)
+    return keep + "".join(x for x in entries[tail] if x in registry.variant_of and
+                          registry.variant_of[x].family in _HARMONIC_FAMILIES and
+                          x not in keep)
