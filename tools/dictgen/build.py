@@ -363,6 +363,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 found_verbs.add(stem + "ik" if ik else stem)
     # Web words whose ending makes a verb (nótázik, paníroz, kerekezik).
     found_verbs |= {w for w in evidence if regular.verb_shaped(w) and w not in headwords}
+    # A web word whose noun of action the web text shows too (élénkül:
+    # élénkülés, araszol: araszolás) is a verb.
+    nominalised_verbs = {w for w in evidence if regular.shows_action_noun(w, evidence) and
+                         w not in headwords}
+    found_verbs |= nominalised_verbs
     found_verbs -= verbs
     # A web word in -ik whose stem is a verb that may take front endings is
     # that verb's definite third person plural (beszélik, nézik), and one
@@ -381,6 +386,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     found_verbs = {v for v in found_verbs if len(v) > 3 or
                    v in irregular.INFINITIVE_STEMS or any(
                        pre + v in verbs for pre in paradigms.VERB_PREFIXES)}
+    # A verb made with -z from a noun (fotóz, kajakoz) is intransitive in
+    # -zik as well (fotózik, kajakozik), also where the web text lacks it.
+    found_verbs |= {v + "ik" for v in found_verbs if regular.noun_verb_in_z(
+        v, evidence, lambda b: headwords.get(b) is False or b in everyday_nouns or
+        b + "t" in evidence and b + "k" in evidence)}
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
@@ -399,7 +409,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     for v in sorted(verbs | found_verbs):
         # Headword verbs and verbs by their ending take the regular variant
         # of every family their attested forms leave open.
-        need = 0 if v in verbs or regular.verb_shaped(v) else MIN_FOUND_VERB_SUPPORT
+        need = 0 if v in verbs or regular.verb_shaped(v) or v in nominalised_verbs or \
+            v.endswith("zik") and v[:-2] in found_verbs else MIN_FOUND_VERB_SUPPORT
         if v in technical.VERBS:
             need = 0  # known verbs: the regular variants of their stem
         if v.endswith(("ódik", "ődik")) and v[:-4] in verbs:
@@ -743,6 +754,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
     log("irregular paradigms: %d words" % len(
         irregular.add_irregular_paradigms(registry, entries, evidence, FORBIDDEN_FLAG)))
+    # Participles are adjectives as well and take the comparative
+    # (megbízhatóbb, kiemelkedőbb, fejlettebb, zavartabbá); given after
+    # the compound flags, which take a comparative for an adjective that
+    # starts no compound (kiképzőtábor).
+    log("participles given the comparative: %d" % regular.add_participle_comparatives(
+        registry, entries, [w for w in derived_from if not w.endswith(
+            ("ás", "és", "atlan", "etlen"))]))
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]

@@ -165,12 +165,21 @@ _STEM_FAMILIES = ("acc", "plural", "plural2", "poss")
 # füvön) while the other cases take the lemma (tóban, lóra).
 STEM_SUPERESSIVES = frozenset("tavon lovon havon füvön kövön tövön csövön".split())
 
-# Listed words that are verbs as well as nouns (tár: kitárta, tártak), and
+# Listed words that are verbs as well as nouns (tár: kitárta, tártak),
 # verbs that the web text shows mostly as typos of another (lep of lép:
-# meglepett, lepte).
-VERBS_TOO = ("tár", "lep")
+# meglepett, lepte), and short headword verbs whose infinitive it lacks
+# (vét: vétettünk).
+VERBS_TOO = ("tár", "lep", "vét", "fen", "pök", "búg")
 # Verbs that are nouns as well (él: élen, élére, élei).
 NOUNS_TOO = ("él",)
+# Past participles of vowel-final verbs (fő: főtt, sző: szőtt), which
+# the verb's past does not make: adjectives (főttek, főttet, főttebb).
+PARTICIPLES = ("főtt", "szőtt", "lőtt")
+# The possessives of fiú, made of the stem fi- (fia, fiunk, fiaim), with
+# their cases and accusative (fiát, fiunkat, fiainak).
+POSSESSIVE_FORMS = dict(
+    [(w, "case-B acc-a") for w in "fiam fiad fiunk fiatok fiuk fiaim fiaid fiaink "
+     "fiaitok fiaik".split()] + [("fia", "case-B acc-t"), ("fiai", "case-B acc-t")])
 # Bound nouns with possessives only (hón: hóna alatt, hónom alá).
 POSSESSIVE_ONLY = {"hón": "poss-o"}
 
@@ -255,7 +264,11 @@ def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):
         extra = regular.noun_flags(registry, w)
         entries[w] = f + "".join(x for x in extra if x not in f)
         done.append(w)
-    for w, names in sorted(POSSESSIVE_ONLY.items()):
+    for w in PARTICIPLES:
+        f = "".join(x for x in entries.get(w, "") if fam(x) is None)
+        entries[w] = regular.adjective_flags(registry, w) + f
+        done.append(w)
+    for w, names in sorted(list(POSSESSIVE_ONLY.items()) + list(POSSESSIVE_FORMS.items())):
         f = entries.get(w, "")
         entries[w] = f + "".join(x for x in _flags(registry, names) if x not in f)
         done.append(w)

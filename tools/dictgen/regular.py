@@ -52,6 +52,38 @@ def verb_shaped(word, glossed=False):
     return bool(_IK_VERB.search(word) or _PLAIN_VERB.search(word))
 
 
+def shows_action_noun(word, evidence):
+    """True when the web words `evidence` show `word` (five letters or
+    more, ending in a consonant) with the -ás/-és of its harmony, the noun
+    of action that only verbs make (élénkül: élénkülés, araszol:
+    araszolás), and once more as a verb (-ó/-ő, -va/-ve, the infinitive,
+    the past). The stem of an -ik verb (elvál: elválik, elválás) is none,
+    nor is a noun in -ás/-és (kapacitás) whose stem shows no verb form."""
+    if len(word) < 5 or word != word.lower() or hungarian.ends_in_vowel(word) or \
+            word + "ik" in evidence:
+        return False
+    harmonies = hungarian.verb_harmonies(word)
+    ends = []
+    if hungarian.BACK_HARMONY in harmonies:
+        ends += ["ás", "ó", "va", "ni", "ani", "t", "ott"]
+    if set(harmonies) - {hungarian.BACK_HARMONY}:
+        ends += ["és", "ő", "ve", "ni", "eni", "t", "ett", "ött"]
+    noun = [word + e for e in ("ás", "és") if e in ends and word + e in evidence]
+    return bool(noun) and any(word + e in evidence for e in ends if e not in ("ás", "és"))
+
+
+def noun_verb_in_z(verb, evidence, is_noun):
+    """True for a verb made with -z from a noun `is_noun` in -ó, -ő, -i,
+    -é, -ú or -ű (fotóz of fotó, buliz of buli: pastimes), whose -ik form
+    the web words `evidence` do not show. Verbs in -oz/-ez and -áz/-éz
+    from other nouns are mostly transitive (szabályoz, formáz) and have
+    none."""
+    if not verb.endswith("z") or verb + "ik" in evidence or len(verb) < 5:
+        return False
+    base = verb[:-1]
+    return base[-1] in "óőiéúű" and len(base) >= 3 and is_noun(base)
+
+
 def adjective_shaped(word):
     return len(word) >= 4 and bool(_ADJECTIVE.search(word))
 
@@ -392,3 +424,20 @@ def with_last_part_harmony(registry, entries, word, forbidden="!"):
     return keep + "".join(x for x in entries[tail] if x in registry.variant_of and
                           registry.variant_of[x].family in _HARMONIC_FAMILIES and
                           x not in keep)
+
+
+def add_participle_comparatives(registry, entries, participles):
+    """Gives the participles among the entries (olvasott, kiemelkedő,
+    megbízható) the comparative of their harmony; returns how many."""
+    n = 0
+    for w in sorted(participles):
+        f = entries.get(w)
+        if not f or f.startswith("!") or not case_harmonies(registry, f):
+            continue
+        h = "B" if hungarian.stem_harmonies(w)[-1] == hungarian.BACK_HARMONY else "F"
+        x = registry.flag_of["comp-" + h]
+        if not any(registry.variant_of[y].family == "comp" for y in f
+                   if y in registry.variant_of):
+            entries[w] = f + x
+            n += 1
+    return n

@@ -221,3 +221,27 @@ class IrregularParadigmTest(unittest.TestCase):
                 self.assertEqual(expected, an.derives(word))
         # A stem of a compounding lemma ends compounds (remekművet).
         self.assertIn("=", entries["műv"])
+
+
+class VerbsByFormsTest(unittest.TestCase):
+    def test_action_noun_makes_a_verb(self):
+        for word, evidence, expected in [
+                ("élénkül", {"élénkül", "élénkülés", "élénkült"}, True),
+                ("araszol", {"araszol", "araszolás", "araszoló"}, True),
+                ("araszol", {"araszol", "araszoló"}, False),      # no -ás
+                ("élénkül", {"élénkül", "élénkülés", "élénkülése"}, False),
+                ("elvál", {"elválik", "elválás", "elválva"}, False),
+                ("kapcsol", {"kapcsolés", "kapcsolés-t"}, False),  # wrong harmony
+                ("autó", {"autós", "autósok"}, False)]:
+            with self.subTest(word=word, evidence=sorted(evidence)):
+                self.assertEqual(expected, regular.shows_action_noun(word, evidence))
+
+    def test_pastime_verbs_in_zik(self):
+        nouns = {"fotó", "buli", "forma"}.__contains__
+        for verb, evidence, expected in [
+                ("fotóz", set(), True), ("buliz", set(), True),
+                ("fotóz", {"fotózik"}, False),   # the web text decides
+                ("formáz", set(), False),        # transitive
+                ("szabályoz", set(), False), ("tenisz", set(), False)]:
+            with self.subTest(verb=verb):
+                self.assertEqual(expected, regular.noun_verb_in_z(verb, evidence, nouns))
