@@ -126,6 +126,7 @@ def _ending_pair(plain, accented, words):
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
+MIN_SHORT_PREFIXED = 6  # the same for a noun of three letters or fewer
 MIN_FOUND_VERB_SUPPORT = 2  # attested forms for a verb that is no headword
 MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
 MIN_SHORT_SUPPORT = 12  # attested forms for the regular families of a short word
@@ -632,7 +633,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # may be misspelt: tarol) and other lemmas need attested prefixed
         # forms.
         # A verb that has a prefix already (felél) takes no second one.
-        if prefixed[w] >= MIN_PREFIXED or w in technical.VERBS or \
+        # A short noun needs more prefixed web forms: a prefix with a short
+        # stem is mostly a longer word misspelt (kiseb for kisebb, kijel)
+        # or cut (leben).
+        if prefixed[w] >= (MIN_PREFIXED if len(w) >= 4 or w in verb_entries or
+                           w in derived_from else MIN_SHORT_PREFIXED) or \
+                w in technical.VERBS or \
                 (w in verb_entries and (w in verbs or regular.verb_shaped(w)) and
                  not _has_prefix_of_verb(w, verb_entries)):
             extra += flags.VERB_PREFIX_FLAG
@@ -752,6 +758,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Before the build asks which words the entries derive: ne is a word of
     # its own, not n + e.
     log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
+    log("bound stems of listed compounds: %d" % len(irregular.add_compound_stems(
+        entries, {s: alternates[s] for s in bound}, evidence, FORBIDDEN_FLAG)))
     log("irregular paradigms: %d words" % len(
         irregular.add_irregular_paradigms(registry, entries, evidence, FORBIDDEN_FLAG)))
     # Participles are adjectives as well and take the comparative

@@ -157,8 +157,10 @@ STEM_PARADIGMS = {
     "vétek": ("vétk", "acc-e plural-e poss-e"),
     "víz": ("viz", "acc-e plural-e poss-e adj-s-eF"),
     "tűz": ("tüz", "acc-e plural-e poss-e adj-s-eF"),
+    "elég": ("eleg", "acc-e poss-e"),
 }
-_KEEP_OWN = frozenset(["szó", "falu"])
+# elég is a verb too (elégek, eléget: el + ég).
+_KEEP_OWN = frozenset(["szó", "falu", "elég"])
 _STEM_FAMILIES = ("acc", "plural", "plural2", "poss")
 
 # The superessive of the v-stems, which takes the stem (tavon, lovon,
@@ -205,6 +207,37 @@ def _compound_heads(entries, lemma, forbidden):
             continue
         out.append(w)
     return out
+
+
+def add_compound_stems(entries, stems, evidence, forbidden="!"):
+    """Gives the listed compounds that end in a lemma with a bound stem
+    (`stems`: {stem: lemma}) the stem of their own, when the web text shows
+    it (oklevél: oklevelet, főtér: főterén): the compound analysis finds
+    them only when the first part starts compounds, and ok- or fő- start
+    none. Returns the stems added."""
+    by_lemma = {}
+    for stem, lemma in stems.items():
+        if entries.get(stem, "").startswith(forbidden) and len(lemma) >= 2:
+            by_lemma.setdefault(lemma, []).append(stem)
+    added = []
+    for w in sorted(entries):
+        f = entries[w]
+        if w != w.lower() or f.startswith(forbidden) or "-" in w:
+            continue
+        for i in range(2, len(w) - 1):
+            head, lemma = w[:i], w[i:]
+            if lemma not in by_lemma or len(lemma) < 3 and len(head) < 3:
+                continue
+            for stem in by_lemma[lemma]:
+                own = head + stem
+                if own in entries or not any(
+                        own + e in evidence for e in
+                        ("et", "ek", "e", "at", "ak", "a", "ot", "ok", "öt", "ök", "ei", "ai")):
+                    continue
+                entries[own] = entries[stem]
+                added.append(own)
+            break
+    return added
 
 
 def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):

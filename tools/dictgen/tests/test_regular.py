@@ -245,3 +245,16 @@ class VerbsByFormsTest(unittest.TestCase):
                 ("szabályoz", set(), False), ("tenisz", set(), False)]:
             with self.subTest(verb=verb):
                 self.assertEqual(expected, regular.noun_verb_in_z(verb, evidence, nouns))
+
+    def test_listed_compound_gets_its_own_bound_stem(self):
+        fl = REGISTRY.flag_of
+        stem_flags = "!" + fl["acc-e"] + fl["plural-e"] + "="
+        for evidence, expected in [({"oklevelet"}, ["oklevel"]), (set(), [])]:
+            with self.subTest(evidence=sorted(evidence)):
+                entries = {"levél": fl["case-F"] + "Y", "level": stem_flags,
+                           "oklevél": fl["case-F"]}
+                added = irregular.add_compound_stems(entries, {"level": "levél"}, evidence)
+                self.assertEqual(expected, added)
+                an = analyser.Analyser(REGISTRY.rules, entries)
+                self.assertEqual(bool(expected), an.derives("okleveleket"))
+                self.assertFalse(an.derives("oklevel"))
