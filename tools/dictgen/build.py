@@ -502,6 +502,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if len(w) <= 3 and w == w.lower() and w not in headwords and w not in protected and \
                 w not in irregular.SHORT_LEMMAS and any(ch in hungarian.VOWELS for ch in w):
             continue
+        # A web word that is a verb cut before its last letter (kapcsola,
+        # épüle, olda of kapcsolat, épület, oldal; számí of számít) is no
+        # lemma: the forms that would support it are those of the whole
+        # word (kapcsolás, épülés, számít), and a dropped last letter would
+        # pass through it.
+        if w not in headwords and w not in protected and _cut_verb(w, verb_entries):
+            continue
         # A verb's own forms look like possessives (kifejezem, kifejezed):
         # they do not count twice towards a noun of the same spelling.
         f = assigner.noun_flags(w, both_possessives=w not in verb_entries)
@@ -763,12 +770,14 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("irregular paradigms: %d words" % len(
         irregular.add_irregular_paradigms(registry, entries, evidence, FORBIDDEN_FLAG)))
     # Participles are adjectives as well and take the comparative
-    # (megbízhatóbb, kiemelkedőbb, fejlettebb, zavartabbá); given after
+    # (megbízhatóbb, fejlettebb, zavartabbá); not those in -ó/-ő, mostly
+    # nouns, whose -bban/-bben would let a doubled b of the inessive pass
+    # (sütőbben). Given after
     # the compound flags, which take a comparative for an adjective that
     # starts no compound (kiképzőtábor).
     log("participles given the comparative: %d" % regular.add_participle_comparatives(
-        registry, entries, [w for w in derived_from if not w.endswith(
-            ("ás", "és", "atlan", "etlen"))]))
+        registry, entries, [w for w in derived_from if w.endswith(
+            ("ható", "hető", "t"))]))
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
@@ -809,7 +818,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # The bare stem of an -ik verb (tartoz) is no word.
     ik_stems = {w for w in rest if w + "ik" in verb_entries and w not in protected}
     kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems and
-            not _short_piece(w, protected)]
+            not _short_piece(w, protected) and
+            not (w not in protected and _cut_verb(w, verb_entries))]
     # Joined words that Hungarian writes apart (személyszerint, vér
     # szerinti, más néven) are no words, however often the web has them.
     joined = {w for w in kept if w not in everyday_set and
@@ -903,6 +913,14 @@ def _drops_vowel(stem, verbs):
     """True when `stem` is a verb of `verbs` without its last vowel (érz- of
     érez, őrz- of őriz): the -ik form serves the forms of that stem."""
     return len(stem) >= 3 and any(stem[:-1] + v + stem[-1] in verbs for v in "eioöa")
+
+
+def _cut_verb(w, verb_entries):
+    """True for a word of five letters or more that is a verb cut before
+    its last letter or its derivational ending (kapcsola of kapcsolat or
+    kapcsolás, épüle of épület, számí of számít)."""
+    return w == w.lower() and len(w) >= 5 and w[-1] in "aáeéí" and \
+        (w[:-1] in verb_entries or w + "t" in verb_entries)
 
 
 def _short_piece(w, protected):

@@ -171,7 +171,11 @@ STEM_SUPERESSIVES = frozenset("tavon lovon havon füvön kövön tövön csövö
 # verbs that the web text shows mostly as typos of another (lep of lép:
 # meglepett, lepte), and short headword verbs whose infinitive it lacks
 # (vét: vétettünk).
-VERBS_TOO = ("tár", "lep", "vét", "fen", "pök", "búg")
+VERBS_TOO = ("tár", "lep", "vét", "meglep", "ellep")
+# Verbs that take no verbal prefix: with one, the forms of lep would pass
+# for lép typed without its accent (lelepsz, kilepett); its prefixed verbs
+# are listed.
+_NO_PREFIX = frozenset(["lep", "meglep", "ellep"])
 # Verbs that are nouns as well (él: élen, élére, élei).
 NOUNS_TOO = ("él",)
 # Past participles of vowel-final verbs (fő: főtt, sző: szőtt), which
@@ -289,7 +293,8 @@ def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):
         entries.setdefault(w, "")
     for w in VERBS_TOO:
         f = entries.get(w, "")
-        extra = regular.regular_verb_flags(registry, w) + flags.VERB_PREFIX_FLAG
+        extra = regular.regular_verb_flags(registry, w) + (
+            "" if w in _NO_PREFIX else flags.VERB_PREFIX_FLAG)
         entries[w] = f + "".join(x for x in extra if x not in f)
         done.append(w)
     for w in NOUNS_TOO:
