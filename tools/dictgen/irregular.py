@@ -186,6 +186,12 @@ PARTICIPLES = ("főtt", "szőtt", "lőtt")
 POSSESSIVE_FORMS = dict(
     [(w, "case-B acc-a") for w in "fiam fiad fiunk fiatok fiuk fiaim fiaid fiaink "
      "fiaitok fiaik".split()] + [("fia", "case-B acc-t"), ("fiai", "case-B acc-t")])
+# Case endings that the headwords list as words (vel, ban; grammar text
+# writes them alone: a -ban, -ben rag): they take no verbal prefix, which
+# would let slips pass (level for levél as le + vel).
+CASE_ENDINGS = frozenset("""
+ban ben ból ből ról ről nál nél tól től nak nek hez höz val vel
+""".split())
 # Bound nouns with possessives only (hón: hóna alatt, hónom alá).
 POSSESSIVE_ONLY = {"hón": "poss-o"}
 
@@ -310,6 +316,11 @@ def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):
         f = entries.get(w, "")
         entries[w] = f + "".join(x for x in _flags(registry, names) if x not in f)
         done.append(w)
+    for w in sorted(CASE_ENDINGS):
+        f = entries.get(w)
+        if f is not None and flags.VERB_PREFIX_FLAG in f:
+            entries[w] = "".join(x for x in f if x != flags.VERB_PREFIX_FLAG)
+            done.append(w)
     for w in sorted(PREFIXED_FORMS):
         f = entries.get(w, "")
         if f.startswith(forbidden):

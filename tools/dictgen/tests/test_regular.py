@@ -203,7 +203,7 @@ class IrregularParadigmTest(unittest.TestCase):
                    "gép": fl["case-F"] + "Y",
                    "gépjármű": case_r + fl["acc-t"] + "Y",
                    "járműve": fl["plural-e"] + fl["poss-ej"],
-                   "tár": case_b + fl["acc-a"] + "Y"}
+                   "tár": case_b + fl["acc-a"] + "Y", "vel": fl["poss-e"] + "V"}
         evidence = {"autót", "autók"}
         irregular.add_irregular_paradigms(REGISTRY, entries, evidence)
         self.assertNotIn("járműve", entries)
@@ -216,7 +216,8 @@ class IrregularParadigmTest(unittest.TestCase):
                 ("gépjárművet", True), ("járműv", False),
                 ("tártak", True), ("kitárta", True), ("tárat", True),
                 ("levett", True), ("elhitte", True), ("megették", True),
-                ("bejött", True), ("kiett", False)]:
+                ("bejött", True), ("kiett", False),
+                ("velem", True), ("elvel", False)]:  # a case ending takes no prefix
             with self.subTest(word=word):
                 self.assertEqual(expected, an.derives(word))
         # A stem of a compounding lemma ends compounds (remekművet).
