@@ -770,14 +770,14 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("irregular paradigms: %d words" % len(
         irregular.add_irregular_paradigms(registry, entries, evidence, FORBIDDEN_FLAG)))
     # Participles are adjectives as well and take the comparative
-    # (megbízhatóbb, fejlettebb, zavartabbá); not those in -ó/-ő, mostly
+    # (megbízhatóbb, fejlettebb, zavartabbá); those in -ó/-ő, mostly
     # nouns, whose -bban/-bben would let a doubled b of the inessive pass
-    # (sütőbben). Given after
+    # (sütőbben), only when the web text shows it (tűrőbb). Given after
     # the compound flags, which take a comparative for an adjective that
     # starts no compound (kiképzőtábor).
     log("participles given the comparative: %d" % regular.add_participle_comparatives(
         registry, entries, [w for w in derived_from if w.endswith(
-            ("ható", "hető", "t"))]))
+            ("ható", "hető", "t")) or w.endswith(("ó", "ő")) and w + "bb" in evidence]))
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]

@@ -268,15 +268,18 @@ def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):
         f = entries.get(lemma)
         if f is None or f.startswith(forbidden):
             continue
-        words = [(lemma, stem)]
+        # (word, its stem, whether the stem's forms replace the word's own)
+        words = [(lemma, stem, lemma not in _KEEP_OWN)]
         for w in sorted(_compound_heads(entries, lemma, forbidden)):
             head = w[:-len(lemma)]
             own = any(w + e in evidence for e in ("t", "k", "ja", "je", "ját", "jét"))
             shown = any(head + stem + e in evidence
                         for e in ("et", "ek", "e", "at", "ak", "a", "ei", "ai"))
+            # The split may be chance (tepertő is no teper + tő): the word
+            # keeps its own forms unless the web text shows the stem's.
             if not own or shown:
-                words.append((w, head + stem))
-        for w, s in words:
+                words.append((w, head + stem, shown and lemma not in _KEEP_OWN))
+        for w, s, replace in words:
             wf = entries[w]
             extra = _flags(registry, names)
             if not {flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG}.isdisjoint(wf):
@@ -286,7 +289,7 @@ def add_irregular_paradigms(registry, entries, evidence, forbidden="!"):
                 entries[s] = forbidden + extra
             else:
                 entries[s] = old + "".join(x for x in extra if x not in old)
-            if lemma not in _KEEP_OWN:
+            if replace:
                 drop_own(w)
             # The possessive listed as a lemma of its own (járműve, tava)
             # is a form of the stem now.

@@ -388,16 +388,19 @@ def case_harmonies(registry, f):
 
 
 def compound_last_part(registry, entries, word, forbidden="!"):
-    """The longest last part T of `word` = X + T, where X is a word of the
-    entries and T a noun or adjective of three letters or more (or év)
-    whose case endings take one harmony (városnézés: nézés, határérték:
-    érték); None when there is none."""
-    for i in range(2, len(word) - 1):
+    """The longest last part T of `word` = X + T, where X is a noun or
+    adjective of three letters or more and T one of three letters or more
+    (or év) whose case endings take one harmony (városnézés: nézés,
+    határérték: érték); None when there is none. A last part whose only
+    vowels are i and í (min, hír) tells too little: vitamin is no vita +
+    min."""
+    for i in range(3, len(word) - 1):
         head, tail = word[:i], word[i:]
-        if len(tail) < 3 and tail != "év":
+        if len(tail) < 3 and tail != "év" or not set(tail) & (hungarian.VOWELS - set("ií")):
             continue
         hf, tf = entries.get(head), entries.get(tail)
-        if not hf or not tf or hf.startswith(forbidden) or tf.startswith(forbidden):
+        if not hf or not tf or hf.startswith(forbidden) or tf.startswith(forbidden) or \
+                not case_harmonies(registry, hf):
             continue
         if len(case_harmonies(registry, tf)) == 1:
             return tail

@@ -204,7 +204,7 @@ class IrregularParadigmTest(unittest.TestCase):
                    "gépjármű": case_r + fl["acc-t"] + "Y",
                    "járműve": fl["plural-e"] + fl["poss-ej"],
                    "tár": case_b + fl["acc-a"] + "Y", "vel": fl["poss-e"] + "V"}
-        evidence = {"autót", "autók"}
+        evidence = {"autót", "autók", "halastavak"}
         irregular.add_irregular_paradigms(REGISTRY, entries, evidence)
         self.assertNotIn("járműve", entries)
         an = analyser.Analyser(REGISTRY.rules, entries)
