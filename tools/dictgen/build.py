@@ -126,6 +126,7 @@ def _ending_pair(plain, accented, words):
 
 
 MIN_PREFIXED = 2  # attested prefixed forms that give a lemma the prefix flag
+MIN_SHORT_PREFIXED = 6  # the same for a noun of three letters or fewer
 MIN_FOUND_VERB_SUPPORT = 2  # attested forms for a verb that is no headword
 MIN_VERB_NOUN_SUPPORT = 6  # attested noun forms for a verb that is a noun too
 MIN_SHORT_SUPPORT = 12  # attested forms for the regular families of a short word
@@ -190,7 +191,13 @@ def derived_lemmas(registry, verb_entries, evidence, known_verbs=frozenset()):
 
     for verb, vf in sorted(verb_entries.items()):
         def put(word, f, verb=verb):
-            out[word] = f
+            # The case endings follow the derived word's own last vowels
+            # (viselő: viselőhöz, befejeződés: befejeződéshez), whatever
+            # harmony the verb's endings take.
+            own = fl["case-" + hungarian.stem_harmonies(word)[-1]]
+            out[word] = "".join(own if registry.variant_of.get(x) is not None and
+                                registry.variant_of[x].family == "case" else x
+                                for x in f)
             source.setdefault(word, verb)
 
         h = _harmony_of_flags(registry, vf)
@@ -357,6 +364,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 found_verbs.add(stem + "ik" if ik else stem)
     # Web words whose ending makes a verb (nótázik, paníroz, kerekezik).
     found_verbs |= {w for w in evidence if regular.verb_shaped(w) and w not in headwords}
+    # A web word whose noun of action the web text shows too (élénkül:
+    # élénkülés, araszol: araszolás) is a verb.
+    nominalised_verbs = {w for w in evidence if regular.shows_action_noun(w, evidence) and
+                         w not in headwords}
+    found_verbs |= nominalised_verbs
     found_verbs -= verbs
     # A web word in -ik whose stem is a verb that may take front endings is
     # that verb's definite third person plural (beszélik, nézik), and one
@@ -375,6 +387,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     found_verbs = {v for v in found_verbs if len(v) > 3 or
                    v in irregular.INFINITIVE_STEMS or any(
                        pre + v in verbs for pre in paradigms.VERB_PREFIXES)}
+    # A verb made with -z from a noun (fotóz, kajakoz) is intransitive in
+    # -zik as well (fotózik, kajakozik), also where the web text lacks it.
+    found_verbs |= {v + "ik" for v in found_verbs if regular.noun_verb_in_z(
+        v, evidence, lambda b: headwords.get(b) is False or b in everyday_nouns or
+        b + "t" in evidence and b + "k" in evidence)}
     # A found verb that another verb spells with more accents (állit next to
     # állít) is that verb typed without them.
     found_verbs -= accent_poor(verbs | found_verbs, frozenset(verbs), strict=True)
@@ -393,7 +410,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     for v in sorted(verbs | found_verbs):
         # Headword verbs and verbs by their ending take the regular variant
         # of every family their attested forms leave open.
-        need = 0 if v in verbs or regular.verb_shaped(v) else MIN_FOUND_VERB_SUPPORT
+        need = 0 if v in verbs or regular.verb_shaped(v) or v in nominalised_verbs or \
+            v.endswith("zik") and v[:-2] in found_verbs else MIN_FOUND_VERB_SUPPORT
         if v in technical.VERBS:
             need = 0  # known verbs: the regular variants of their stem
         if v.endswith(("ódik", "ődik")) and v[:-4] in verbs:
@@ -484,6 +502,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if len(w) <= 3 and w == w.lower() and w not in headwords and w not in protected and \
                 w not in irregular.SHORT_LEMMAS and any(ch in hungarian.VOWELS for ch in w):
             continue
+        # A web word that is a verb cut before its last letter (kapcsola,
+        # épüle, olda of kapcsolat, épület, oldal; számí of számít) is no
+        # lemma: the forms that would support it are those of the whole
+        # word (kapcsolás, épülés, számít), and a dropped last letter would
+        # pass through it.
+        if w not in headwords and w not in protected and _cut_verb(w, verb_entries):
+            continue
         # A verb's own forms look like possessives (kifejezem, kifejezed):
         # they do not count twice towards a noun of the same spelling.
         f = assigner.noun_flags(w, both_possessives=w not in verb_entries)
@@ -525,7 +550,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     derived, derived_from = derived_lemmas(registry, verb_entries, evidence,
                                            frozenset(technical.VERBS))
     for w, f in sorted(derived.items()):
+        # The derived paradigm decides the harmony: the noun forms that
+        # the web text seemed to show in the other (nézésra) go.
         old = entries.get(w, "")
+        for h in regular.case_harmonies(registry, f):
+            old = regular.keep_harmony(registry, old, h)
         entries[w] = old + "".join(x for x in f if x not in old)
         support[w] = max(support.get(w, 0), 4)
     shape_only -= set(derived)
@@ -611,7 +640,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # may be misspelt: tarol) and other lemmas need attested prefixed
         # forms.
         # A verb that has a prefix already (felél) takes no second one.
-        if prefixed[w] >= MIN_PREFIXED or w in technical.VERBS or \
+        # A short noun needs more prefixed web forms: a prefix with a short
+        # stem is mostly a longer word misspelt (kiseb for kisebb, kijel)
+        # or cut (leben).
+        if prefixed[w] >= (MIN_PREFIXED if len(w) >= 4 or w in verb_entries or
+                           w in derived_from else MIN_SHORT_PREFIXED) or \
+                w in technical.VERBS or \
                 (w in verb_entries and (w in verbs or regular.verb_shaped(w)) and
                  not _has_prefix_of_verb(w, verb_entries)):
             extra += flags.VERB_PREFIX_FLAG
@@ -683,6 +717,18 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # A stem that is a lemma of its own (var next to vár) leaves the doubt:
     # such a lemma is filled as well.
     alternating = {alternates[s] for s in bound - own_word_stems}
+    # A compound listed as one word takes the harmony of its last part
+    # (városnézésre, határértékeinek), shortest words first so that the
+    # last parts are settled before the compounds that end in them.
+    n_harmony = 0
+    for w in sorted(entries, key=lambda w: (len(w), w)):
+        if w in verb_entries or entries[w].startswith(FORBIDDEN_FLAG):
+            continue
+        f = regular.with_last_part_harmony(registry, entries, w, FORBIDDEN_FLAG)
+        if f != entries[w]:
+            entries[w] = f
+            n_harmony += 1
+    log("compounds given the harmony of their last part: %d" % n_harmony)
     n_filled = 0
     for w in sorted(set(support) | (noun_heads & set(entries))):
         # Short everyday nouns (sör, bor, tó) and short listed words that
@@ -719,6 +765,19 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # Before the build asks which words the entries derive: ne is a word of
     # its own, not n + e.
     log("single letters without a paradigm: %d" % letters_without_paradigm(entries))
+    log("bound stems of listed compounds: %d" % len(irregular.add_compound_stems(
+        entries, {s: alternates[s] for s in bound}, evidence, FORBIDDEN_FLAG)))
+    log("irregular paradigms: %d words" % len(
+        irregular.add_irregular_paradigms(registry, entries, evidence, FORBIDDEN_FLAG)))
+    # Participles are adjectives as well and take the comparative
+    # (megbízhatóbb, fejlettebb, zavartabbá); those in -ó/-ő, mostly
+    # nouns, whose -bban/-bben would let a doubled b of the inessive pass
+    # (sütőbben), only when the web text shows it (tűrőbb). Given after
+    # the compound flags, which take a comparative for an adjective that
+    # starts no compound (kiképzőtábor).
+    log("participles given the comparative: %d" % regular.add_participle_comparatives(
+        registry, entries, [w for w in derived_from if w.endswith(
+            ("ható", "hető", "t")) or w.endswith(("ó", "ő")) and w + "bb" in evidence]))
     # Attested forms and headwords that no entry derives.
     an = analyser.Analyser(rules, entries, FORBIDDEN_FLAG)
     rest = [w for w in cleaned if w not in entries and not an.derives(w)]
@@ -759,7 +818,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # The bare stem of an -ik verb (tartoz) is no word.
     ik_stems = {w for w in rest if w + "ik" in verb_entries and w not in protected}
     kept = [w for w in rest if w not in poor and w not in slips and w not in ik_stems and
-            not _short_piece(w, protected)]
+            not _short_piece(w, protected) and
+            not (w not in protected and _cut_verb(w, verb_entries))]
     # Joined words that Hungarian writes apart (személyszerint, vér
     # szerinti, más néven) are no words, however often the web has them.
     joined = {w for w in kept if w not in everyday_set and
@@ -853,6 +913,14 @@ def _drops_vowel(stem, verbs):
     """True when `stem` is a verb of `verbs` without its last vowel (érz- of
     érez, őrz- of őriz): the -ik form serves the forms of that stem."""
     return len(stem) >= 3 and any(stem[:-1] + v + stem[-1] in verbs for v in "eioöa")
+
+
+def _cut_verb(w, verb_entries):
+    """True for a word of five letters or more that is a verb cut before
+    its last letter or its derivational ending (kapcsola of kapcsolat or
+    kapcsolás, épüle of épület, számí of számít)."""
+    return w == w.lower() and len(w) >= 5 and w[-1] in "aáeéí" and \
+        (w[:-1] in verb_entries or w + "t" in verb_entries)
 
 
 def _short_piece(w, protected):

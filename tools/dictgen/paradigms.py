@@ -201,8 +201,16 @@ def s_adjective_rules(linking, harmony):
     plural = m("Ak", lengthens=False)
     plural_cases = [m("At", lengthens=False), m("nAk"), m("=Al"), m("rA"),
                     m("bAn"), m("bÓl"), m("hOz"), m("rÓl"), m("tÓl"), m("ig")]
+    # Many -s adjectives are nouns as well, above all of places and
+    # people (kukoricás, gyümölcsös, óvodás): the local cases and the
+    # noun plural in -ok/-ek/-ök (kukoricásban, gyümölcsösökben,
+    # óvodásokkal).
+    tails += [m(c, lengthens=False) for c in ("bAn", "bA", "bÓl", "rA", "rÓl", "hOz",
+                                              "tÓl", "nÁl", "ig")]
+    noun_plural = m("Ok", lengthens=False)
     seqs = [[head]] + [[head, t] for t in tails] + \
-        [[head, plural, c] for c in plural_cases]
+        [[head, plural, c] for c in plural_cases] + [[head, noun_plural]] + \
+        [[head, noun_plural, c] for c in plural_cases]
     vowel_final = not linking
     return rules_for(seqs, lambda s: _noun_rows(vowel_final, not vowel_final,
                                                 False, harmony), harmony)

@@ -52,6 +52,38 @@ def verb_shaped(word, glossed=False):
     return bool(_IK_VERB.search(word) or _PLAIN_VERB.search(word))
 
 
+def shows_action_noun(word, evidence):
+    """True when the web words `evidence` show `word` (five letters or
+    more, ending in a consonant) with the -ás/-és of its harmony, the noun
+    of action that only verbs make (élénkül: élénkülés, araszol:
+    araszolás), and once more as a verb (-ó/-ő, -va/-ve, the infinitive,
+    the past). The stem of an -ik verb (elvál: elválik, elválás) is none,
+    nor is a noun in -ás/-és (kapacitás) whose stem shows no verb form."""
+    if len(word) < 5 or word != word.lower() or hungarian.ends_in_vowel(word) or \
+            word + "ik" in evidence:
+        return False
+    harmonies = hungarian.verb_harmonies(word)
+    ends = []
+    if hungarian.BACK_HARMONY in harmonies:
+        ends += ["ás", "ó", "va", "ni", "ani", "t", "ott"]
+    if set(harmonies) - {hungarian.BACK_HARMONY}:
+        ends += ["és", "ő", "ve", "ni", "eni", "t", "ett", "ött"]
+    noun = [word + e for e in ("ás", "és") if e in ends and word + e in evidence]
+    return bool(noun) and any(word + e in evidence for e in ends if e not in ("ás", "és"))
+
+
+def noun_verb_in_z(verb, evidence, is_noun):
+    """True for a verb made with -z from a noun `is_noun` in -ó, -ő, -i,
+    -é, -ú or -ű (fotóz of fotó, buliz of buli: pastimes), whose -ik form
+    the web words `evidence` do not show. Verbs in -oz/-ez and -áz/-éz
+    from other nouns are mostly transitive (szabályoz, formáz) and have
+    none."""
+    if not verb.endswith("z") or verb + "ik" in evidence or len(verb) < 5:
+        return False
+    base = verb[:-1]
+    return base[-1] in "óőiéúű" and len(base) >= 3 and is_noun(base)
+
+
 def adjective_shaped(word):
     return len(word) >= 4 and bool(_ADJECTIVE.search(word))
 
@@ -313,3 +345,102 @@ def regular_linking(registry, verb, f, evidence):
         else:
             out.append(registry.flag_of[regular_name])
     return "".join(sorted(set(out), key=out.index))
+
+
+# --- one harmony per lemma ----------------------------------------------------
+
+# The families whose variants differ by vowel harmony.
+_HARMONIC_FAMILIES = ("case", "acc", "plural", "plural2", "poss", "adv", "adj",
+                      "adjs", "comp", "ness")
+_LINK_OF_NAME = {"o": "B", "a": "B", "e": "F", "ö": "R"}
+
+
+def _variant_harmony(var):
+    """The harmony that a noun variant's endings call for, or None when
+    they fit any (acc-t, the plural -k of vowel-final stems)."""
+    if var.family not in _HARMONIC_FAMILIES:
+        return None
+    if var.family == "adv":
+        return "B" if var.name in ("adv-an", "adv-ul") else "F"
+    if var.family == "acc":
+        return _LINK_OF_NAME.get(var.name[4:])
+    return var.harmony
+
+
+def fits_harmony(var, harmony):
+    """True when the endings of `var` may follow a stem of `harmony`: a
+    rounded stem takes the front variants too (tüzek, betűsek), and the
+    -i adjective and the -ság/-ség noun know no rounded harmony."""
+    h = _variant_harmony(var)
+    return h is None or h == harmony or harmony == "R" and h == "F"
+
+
+def keep_harmony(registry, f, harmony):
+    """The flags `f` without the noun variants of another harmony than
+    `harmony` (nézés: nézésre, not nézésra)."""
+    return "".join(x for x in f if x not in registry.variant_of or
+                   fits_harmony(registry.variant_of[x], harmony))
+
+
+def case_harmonies(registry, f):
+    return {registry.variant_of[x].harmony for x in f
+            if x in registry.variant_of and registry.variant_of[x].family == "case"}
+
+
+def compound_last_part(registry, entries, word, forbidden="!"):
+    """The longest last part T of `word` = X + T, where X is a noun or
+    adjective of three letters or more and T one of three letters or more
+    (or év) whose case endings take one harmony (városnézés: nézés,
+    határérték: érték); None when there is none. A last part whose only
+    vowels are i and í (min, hír) tells too little: vitamin is no vita +
+    min."""
+    for i in range(3, len(word) - 1):
+        head, tail = word[:i], word[i:]
+        if len(tail) < 3 and tail != "év" or not set(tail) & (hungarian.VOWELS - set("ií")):
+            continue
+        hf, tf = entries.get(head), entries.get(tail)
+        if not hf or not tf or hf.startswith(forbidden) or tf.startswith(forbidden) or \
+                not case_harmonies(registry, hf):
+            continue
+        if len(case_harmonies(registry, tf)) == 1:
+            return tail
+    return None
+
+
+def with_last_part_harmony(registry, entries, word, forbidden="!"):
+    """The flags of `word` with the noun variants of its last part when the
+    word's own case endings take another harmony: a compound's endings
+    follow its last part (városnézésre, határértékeinek), whatever vowels
+    its first part has. Returns the flags unchanged otherwise."""
+    f = entries[word]
+    own = case_harmonies(registry, f)
+    if not own or word != word.lower():
+        return f
+    tail = compound_last_part(registry, entries, word, forbidden)
+    if tail is None:
+        return f
+    tail_harmony = next(iter(case_harmonies(registry, entries[tail])))
+    if own == {tail_harmony}:
+        return f
+    keep = "".join(x for x in f if x not in registry.variant_of or
+                   registry.variant_of[x].family not in _HARMONIC_FAMILIES)
+    return keep + "".join(x for x in entries[tail] if x in registry.variant_of and
+                          registry.variant_of[x].family in _HARMONIC_FAMILIES and
+                          x not in keep)
+
+
+def add_participle_comparatives(registry, entries, participles):
+    """Gives the participles among the entries (olvasott, kiemelkedő,
+    megbízható) the comparative of their harmony; returns how many."""
+    n = 0
+    for w in sorted(participles):
+        f = entries.get(w)
+        if not f or f.startswith("!") or not case_harmonies(registry, f):
+            continue
+        h = "B" if hungarian.stem_harmonies(w)[-1] == hungarian.BACK_HARMONY else "F"
+        x = registry.flag_of["comp-" + h]
+        if not any(registry.variant_of[y].family == "comp" for y in f
+                   if y in registry.variant_of):
+            entries[w] = f + x
+            n += 1
+    return n

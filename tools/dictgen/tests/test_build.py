@@ -406,3 +406,14 @@ class MisspellingsTest(unittest.TestCase):
     def test_no_correct_form_is_listed_as_a_misspelling(self):
         correct = {w for c in misspellings.MISSPELLINGS.values() for w in c.split()}
         self.assertEqual(set(), correct & set(misspellings.MISSPELLINGS))
+
+
+class CutVerbTest(unittest.TestCase):
+    def test_verb_cut_before_its_last_letter_is_no_lemma(self):
+        verbs = {"kapcsol": "", "épül": "", "számít": "", "lesz": ""}
+        for word, expected in [("kapcsola", True), ("épüle", True), ("számí", True),
+                               ("leve", False),       # too short to tell
+                               ("kapcsoló", False),   # a participle
+                               ("Kapcsola", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, build._cut_verb(word, verbs))

@@ -96,9 +96,13 @@ CASES = [
      {"fájl-", "-fájl-"}),
     # The question particle alone, for words with no case endings.
     ("naprakész", ("?",), {"naprakész-e"}, {"naprakész-é", "naprakésze"}),
-    # -s adjectives in the plural with its cases.
-    ("hiba", ("adj-s-VB",), {"hibás", "hibásakat", "hibásakkal", "hibásaknak"},
-     {"hibásokat", "hibásekkel"}),
+    # -s adjectives in the plural with its cases, and as nouns (a hibásokat,
+    # az óvodásokkal, a kukoricásban).
+    ("hiba", ("adj-s-VB",), {"hibás", "hibásakat", "hibásakkal", "hibásaknak",
+                             "hibásokat", "hibásban"},
+     {"hibásekkel", "hibásökat", "hibásaban"}),
+    ("gyümölcs", ("adj-s-öR",), {"gyümölcsösek", "gyümölcsösökben", "gyümölcsösben"},
+     {"gyümölcsösakban", "gyümölcsösban"}),
     # Numbers before a noun made adjective, joined into one word.
     ("operandus", ("case-B", "#"), {"kétoperandusú", "egyoperandusúak",
                                     "többoperandusúnak"}, {"kétoperandusű"}),

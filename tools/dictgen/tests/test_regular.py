@@ -8,6 +8,7 @@ import unittest
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 import flags  # noqa: E402
+import analyser  # noqa: E402
 import irregular  # noqa: E402
 import regular  # noqa: E402
 from assign import default_verb_variant  # noqa: E402
@@ -152,3 +153,109 @@ def forms_with_harmony(lemma, harmony):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class HarmonyOfPartsTest(unittest.TestCase):
+    def test_compound_takes_the_harmony_of_its_last_part(self):
+        fl = REGISTRY.flag_of
+        nezes = fl["case-F"] + fl["plural-e"] + fl["poss-e"]
+        entries = {"város": fl["case-B"] + "Y", "nézés": nezes + "Y",
+                   "városnézés": fl["case-B"] + fl["plural-o"] + "Y",
+                   "papír": fl["case-B"], "ír": fl["case-B"],
+                   "tan": fl["case-B"], "év": fl["case-F"] + fl["plural-e"],
+                   "tanév": fl["case-B"]}
+        for word, good, bad in [
+                ("városnézés", {"városnézésre", "városnézések"},
+                 {"városnézésra", "városnézésok"}),
+                ("tanév", {"tanévben", "tanévek"}, {"tanévban"}),
+                ("papír", {"papírban"}, {"papírben"})]:  # ír is too short a part
+            with self.subTest(word=word):
+                f = regular.with_last_part_harmony(REGISTRY, entries, word)
+                got = REGISTRY.rules.expand(word, f)
+                self.assertEqual(set(), good - got)
+                self.assertEqual(set(), bad & got)
+                self.assertEqual("Y" in entries[word], "Y" in f)  # kept
+
+    def test_other_harmony_dropped(self):
+        fl = REGISTRY.flag_of
+        f = fl["case-F"] + fl["case-B"] + fl["plural-o"] + fl["plural-e"] + \
+            fl["acc-t"] + fl["adv-an"] + "V"
+        for harmony, expected in [
+                ("F", {"case-F", "plural-e", "acc-t", "V"}),
+                ("R", {"case-F", "plural-e", "acc-t", "V"}),
+                ("B", {"case-B", "plural-o", "acc-t", "adv-an", "V"})]:
+            with self.subTest(harmony=harmony):
+                kept = regular.keep_harmony(REGISTRY, f, harmony)
+                self.assertEqual(expected, {REGISTRY.variant_of[x].name
+                                            if x in REGISTRY.variant_of else x
+                                            for x in kept})
+
+
+class IrregularParadigmTest(unittest.TestCase):
+    def test_stems_verbs_and_prefixed_forms(self):
+        fl = REGISTRY.flag_of
+        case_b, case_r = fl["case-B"], fl["case-R"]
+        entries = {"tó": case_b + fl["acc-t"] + fl["poss-aj"] + "Y",
+                   "halas": fl["case-B"] + "Y", "halastó": case_b + fl["acc-t"],
+                   "au": case_b, "autó": case_b + fl["acc-t"] + fl["plural-o"],
+                   "mű": case_r + "Y", "jár": fl["present-B0"] + "V",
+                   "jármű": case_r + fl["acc-t"] + fl["plural2-F"] + "Y",
+                   "gép": fl["case-F"] + "Y",
+                   "gépjármű": case_r + fl["acc-t"] + "Y",
+                   "járműve": fl["plural-e"] + fl["poss-ej"],
+                   "tár": case_b + fl["acc-a"] + "Y", "vel": fl["poss-e"] + "V"}
+        evidence = {"autót", "autók", "halastavak"}
+        irregular.add_irregular_paradigms(REGISTRY, entries, evidence)
+        self.assertNotIn("járműve", entries)
+        an = analyser.Analyser(REGISTRY.rules, entries)
+        for word, expected in [
+                ("tavat", True), ("tavon", True), ("tavak", True), ("tót", False),
+                ("tav", False), ("halastavat", True), ("halastót", False),
+                ("autót", True), ("autavat", False),
+                ("járművet", True), ("járműveket", True), ("járműt", False),
+                ("gépjárművet", True), ("járműv", False),
+                ("tártak", True), ("kitárta", True), ("tárat", True),
+                ("levett", True), ("elhitte", True), ("megették", True),
+                ("bejött", True), ("kiett", False),
+                ("velem", True), ("elvel", False)]:  # a case ending takes no prefix
+            with self.subTest(word=word):
+                self.assertEqual(expected, an.derives(word))
+        # A stem of a compounding lemma ends compounds (remekművet).
+        self.assertIn("=", entries["műv"])
+
+
+class VerbsByFormsTest(unittest.TestCase):
+    def test_action_noun_makes_a_verb(self):
+        for word, evidence, expected in [
+                ("élénkül", {"élénkül", "élénkülés", "élénkült"}, True),
+                ("araszol", {"araszol", "araszolás", "araszoló"}, True),
+                ("araszol", {"araszol", "araszoló"}, False),      # no -ás
+                ("élénkül", {"élénkül", "élénkülés", "élénkülése"}, False),
+                ("elvál", {"elválik", "elválás", "elválva"}, False),
+                ("kapcsol", {"kapcsolés", "kapcsolés-t"}, False),  # wrong harmony
+                ("autó", {"autós", "autósok"}, False)]:
+            with self.subTest(word=word, evidence=sorted(evidence)):
+                self.assertEqual(expected, regular.shows_action_noun(word, evidence))
+
+    def test_pastime_verbs_in_zik(self):
+        nouns = {"fotó", "buli", "forma"}.__contains__
+        for verb, evidence, expected in [
+                ("fotóz", set(), True), ("buliz", set(), True),
+                ("fotóz", {"fotózik"}, False),   # the web text decides
+                ("formáz", set(), False),        # transitive
+                ("szabályoz", set(), False), ("tenisz", set(), False)]:
+            with self.subTest(verb=verb):
+                self.assertEqual(expected, regular.noun_verb_in_z(verb, evidence, nouns))
+
+    def test_listed_compound_gets_its_own_bound_stem(self):
+        fl = REGISTRY.flag_of
+        stem_flags = "!" + fl["acc-e"] + fl["plural-e"] + "="
+        for evidence, expected in [({"oklevelet"}, ["oklevel"]), (set(), [])]:
+            with self.subTest(evidence=sorted(evidence)):
+                entries = {"levél": fl["case-F"] + "Y", "level": stem_flags,
+                           "oklevél": fl["case-F"]}
+                added = irregular.add_compound_stems(entries, {"level": "levél"}, evidence)
+                self.assertEqual(expected, added)
+                an = analyser.Analyser(REGISTRY.rules, entries)
+                self.assertEqual(bool(expected), an.derives("okleveleket"))
+                self.assertFalse(an.derives("oklevel"))
