@@ -232,7 +232,7 @@ def can_compound(lemma, flags, is_noun_headword, support, is_word=lambda w: Fals
     four forms. Adjectives,
     adverbs and participles made with an ending of another word
     (`is_word` tells the words) stand in none."""
-    if lemma in compounds.SHORT_PARTS:
+    if lemma in compounds.SHORT_PARTS or lemma in compounds.LEXICAL_FIRST_PARTS:
         return True
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma or lemma.startswith("y"):
         return False  # no Hungarian word starts with y (yezés, a cut-off word)

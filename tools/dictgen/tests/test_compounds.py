@@ -26,7 +26,8 @@ class MadeByEndingTest(unittest.TestCase):
                 ("üres", True), ("olvasott", True),    # -tt always derives
                 ("kocsi", True),                       # made of a listed kocs
                 ("gyűrű", False),                      # gyűr is no noun
-                ("leves", False), ("fül", False), ("szappan", False)]:
+                ("leves", False), ("fül", False), ("szappan", False),
+                ("ingatlan", False)]:                  # a noun, though -tlan
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.made_by_ending(word, WORDS.__contains__))
 
@@ -53,7 +54,10 @@ class PlaceTest(unittest.TestCase):
                 ("nagy", True, False, "Y"), ("nagy", True, True, "Y"),
                 ("sűrű", False, True, "="),
                 ("ős", False, False, "_"), ("lé", False, False, "="),
-                ("fa", False, True, "Y")]:
+                ("fa", False, True, "Y"),
+                # Lexicalised first parts whatever their shape (magánélet).
+                ("magán", False, True, "Y"), ("finom", True, False, "Y"),
+                ("ár", False, False, "Y"), ("hét", False, False, "=")]:
             with self.subTest(word=word, last_only=last_only):
                 self.assertEqual(expected, compounds.place(word, adjective, last_only))
 
@@ -62,6 +66,25 @@ class PlaceTest(unittest.TestCase):
                                ("hentes", False), ("betű", False), ("paprika", False)]:
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.adjective_shaped(word))
+
+    def test_nouns_in_i_are_told_by_their_possessive(self):
+        attested = {"gumija", "kocsiját", "férfija", "korábbiak"}.__contains__
+        for word, head, expected in [("gumi", True, True), ("kocsi", True, True),
+                                     ("férfi", True, True),
+                                     ("korábbi", True, False),  # an adjective
+                                     ("zokni", False, False),   # no headword
+                                     ("tavasz", True, False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.noun_in_i(word, head, attested))
+
+    def test_shortened_stems(self):
+        for word, lemma, expected in [("het", "hét", True), ("level", "levél", True),
+                                      ("viz", "víz", True),
+                                      ("köv", "kő", False),     # a v-stem
+                                      ("bokr", "bokor", False),  # a dropped vowel
+                                      ("het", None, False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.shortened_stem(word, lemma))
 
     def test_long_adjectives_in_s(self):
         plain_nouns = {"orvos", "város"}.__contains__
@@ -100,6 +123,16 @@ class InflectionPlaceTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected,
                                  compounds.inflection_place(word, roots, own_forms, nouns))
+
+    def test_plurals_of_alternating_stems_only_end_compounds(self):
+        stems = {"er", "köv", "tav"}.__contains__
+        for word, expected in [("erek", True), ("kövek", True), ("tavak", True),
+                               ("erő", False), ("kövér", False), ("tavasz", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.alternating_plural(word, stems))
+        # The first part of karakterekszámának as kar + akt + erek + számának.
+        self.assertEqual("=", compounds.inflection_place("erek", [], 0, WORDS.__contains__,
+                                                         plural_of_alternating_stem=True))
 
 
 if __name__ == "__main__":
