@@ -812,6 +812,14 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries, registry.rules))
+    # The v-stem of a compounding word ends compounds as the word does
+    # (gépjárművet, halastavon), whichever step gave the stem.
+    for w, f in entries.items():
+        lemma = compounds.v_stem_lemma(w)
+        if lemma and flags.COMPOUND_FLAG not in f and flags.COMPOUND_LAST_FLAG not in f and \
+                (_compounding(entries, lemma) or
+                 _compounding(entries, lemma, flags.COMPOUND_LAST_FLAG)):
+            entries[w] = f + flags.COMPOUND_LAST_FLAG
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.

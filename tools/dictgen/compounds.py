@@ -72,9 +72,14 @@ SHORT_PARTS = {
 
 
 # Nouns spelt like a word made with an ending of a word that the
-# dictionary knows (ingatlan of ingat, halott of hal): they stand in
-# compounds as nouns (ingatlanpiac, halottkém).
-NOUNS_SPELT_LIKE_DERIVED = frozenset("ingatlan halott küldött".split())
+# dictionary knows (város of vár, ingatlan of ingat, szarvas of szarv,
+# ágyú of ágy): they stand in compounds as nouns (városrész, ingatlanpiac,
+# szarvasgerinc, ágyúgolyó). Many nouns in -s are adjectives too (egyes,
+# ötös, motoros), written apart from the next word: they are not listed.
+NOUNS_SPELT_LIKE_DERIVED = frozenset("""
+város fiú villamos ingatlan halott küldött farkas szarvas fazekas kocsis
+lovas hajós ágyú tanú teknős rétes fagyi énekes nyugdíjas kapus
+""".split())
 
 
 # Particles of the everyday vocabulary that are common nouns too
@@ -206,6 +211,18 @@ def shortened_stem(word, lemma):
 
 
 _SHORTEN = str.maketrans("áéíóőúű", "aeioöuü")
+
+
+def v_stem_lemma(stem):
+    """The word whose v-stem `stem` may be (jármű of járműv, tó of tav, kő
+    of köv), or None when `stem` is shaped like no v-stem."""
+    if len(stem) < 3 or stem[-1] != "v" or stem[-2] not in _V_STEM_VOWELS:
+        return None
+    return stem[:-2] + _V_STEM_VOWELS[stem[-2]]
+
+
+_V_STEM_VOWELS = {"a": "ó", "o": "ó", "ö": "ő", "ő": "ő", "ü": "ű", "ű": "ű",
+                  "e": "é", "u": "ú", "ú": "ú"}
 
 
 def adverb_shaped(word):

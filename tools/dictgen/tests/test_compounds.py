@@ -27,7 +27,7 @@ class MadeByEndingTest(unittest.TestCase):
                 ("kocsi", True),                       # made of a listed kocs
                 ("gyűrű", False),                      # gyűr is no noun
                 ("leves", False), ("fül", False), ("szappan", False),
-                ("ingatlan", False)]:                  # a noun, though -tlan
+                ("ingatlan", False), ("város", False)]:  # nouns, though -tlan, -os
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.made_by_ending(word, WORDS.__contains__))
 
@@ -85,6 +85,13 @@ class PlaceTest(unittest.TestCase):
                                       ("het", None, False)]:
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.shortened_stem(word, lemma))
+
+    def test_v_stems(self):
+        for stem, expected in [("járműv", "jármű"), ("tav", "tó"), ("köv", "kő"),
+                               ("szav", "szó"), ("lev", "lé"),
+                               ("nyelv", None), ("ív", None), ("tavasz", None)]:
+            with self.subTest(stem=stem):
+                self.assertEqual(expected, compounds.v_stem_lemma(stem))
 
     def test_long_adjectives_in_s(self):
         plain_nouns = {"orvos", "város"}.__contains__
