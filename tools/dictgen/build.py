@@ -648,7 +648,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             adjective = compounds.is_adjective(_families(registry, f), w, everyday_adjectives)
             # A word shaped like an adjective starts compounds only when the
             # everyday vocabulary knows it as a noun (leves, kesztyű), or
-            # when it is a noun headword in -i (gumi, férfi).
+            # when it is a noun headword in -i (gumi, férfi). A stem with a
+            # shortened vowel only ends compounds unless the text uses it as
+            # a word of its own (siker next to sikér; not fel of fél).
             # A word cut at a line end (napo, kérdé) only ends compounds:
             # its forms are often those of the whole word (napot).
             last_only = inflected is not None or (
@@ -658,7 +660,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 and w not in everyday_nouns and
                 not compounds.noun_in_i(w, w in noun_heads, evidence.__contains__)) or \
                 (compounds.shortened_stem(w, alternates.get(w) if w in bound else None) and
-                 w not in corpus)
+                 (w not in corpus or w in paradigms.VERB_PREFIXES))
             extra += compounds.place(w, adjective, last_only)
         entries[w] = f + extra
     # A noun made from a verb takes the verb's prefixes (letöltés,

@@ -94,6 +94,10 @@ ENDING_WORDS = frozenset("""
 nak nek nál nél val vel ban ben ból ből ról ről hoz hez höz tól től
 ért ként szor szer ször tat tet
 """.split())
+# The same endings without their accent (hibakent for hibaként, kent
+# being no noun): as parts they would hide the dropped accent.
+ENDING_WORDS |= frozenset(w.translate(str.maketrans("áéíóőúű", "aeioöuü"))
+                          for w in ENDING_WORDS)
 
 
 def cut_off(word, is_headword):
