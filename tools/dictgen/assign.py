@@ -239,7 +239,7 @@ def can_compound(lemma, flags, is_noun_headword, support, is_word=lambda w: Fals
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma or lemma.startswith("y"):
         return False  # no Hungarian word starts with y (yezés, a cut-off word)
     if lemma in NON_COMPOUNDING_WORDS or lemma in compounds.DIRECTION_WORDS or \
-            lemma in compounds.ENDING_WORDS:
+            lemma in compounds.ENDING_WORDS or lemma in compounds.PLACE_ADVERBS:
         return False
     if compounds.made_by_ending(lemma, is_word):
         return False

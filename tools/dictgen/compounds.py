@@ -50,6 +50,12 @@ FIRST_PART_ADJECTIVES |= LEXICAL_FIRST_PARTS
 # (fel, mell, köz): they stand in no compound.
 DIRECTION_WORDS = frozenset("felé fölé mellé közé elé mögé alá alája".split())
 
+# Adverbs of place that are verbal prefixes too (bennmarad): run together
+# with the word before or after them they are joined slips or a doubled
+# letter (jövőbenn for jövőben), never a compound part.
+PLACE_ADVERBS = frozenset("benn bent fenn fent lenn lent kinn kint".split())
+
+
 # Short words that often stand in compounds. Two-letter parts make many
 # chance compounds, so only these have a place; the other short words of
 # two letters stand in none. Those that read like an ending take only the
@@ -68,6 +74,9 @@ SHORT_PARTS = {
     # sóbánya, konyhasó). The week ends them (munkahét, könyvhét); as the
     # numeral seven it is written apart from the next word (hét nap).
     "ár": "Y", "só": "Y", "hét": "=",
+    # Mud starts compounds (sárfürdő); as a last part its possessive would
+    # hide a doubled s (írássára for írására).
+    "sár": "_",
 }
 
 

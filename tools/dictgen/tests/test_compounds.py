@@ -57,7 +57,8 @@ class PlaceTest(unittest.TestCase):
                 ("fa", False, True, "Y"),
                 # Lexicalised first parts whatever their shape (magánélet).
                 ("magán", False, True, "Y"), ("finom", True, False, "Y"),
-                ("ár", False, False, "Y"), ("hét", False, False, "=")]:
+                ("ár", False, False, "Y"), ("hét", False, False, "="),
+                ("sár", False, False, "_")]:
             with self.subTest(word=word, last_only=last_only):
                 self.assertEqual(expected, compounds.place(word, adjective, last_only))
 
