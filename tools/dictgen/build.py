@@ -679,10 +679,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 _splits_into_compounding(entries, w):
             entries[w] = f + compounds.place(w, False, compounds.adjective_shaped(w))
     # The alternating stem of a compounding noun ends compounds (fájlnevet,
-    # könyvtárvermet) but starts none.
+    # könyvtárvermet) but starts none; one spelt like the past stem of a
+    # verb (mondt of mondat: mond-t) would let a noun run together with a
+    # verb pass (férfimondta).
     for stem in sorted(bound):
         if not {flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG}.isdisjoint(
-                entries.get(alternates[stem], "")):
+                entries.get(alternates[stem], "")) and \
+                not compounds.past_stem(stem, verb_entries.__contains__):
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)

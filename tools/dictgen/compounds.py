@@ -226,6 +226,14 @@ def shortened_stem(word, lemma):
 _SHORTEN = str.maketrans("áéíóőúű", "aeioöuü")
 
 
+def past_stem(stem, is_verb):
+    """True when `stem` is spelt like the past stem of a verb that
+    `is_verb` accepts with the past -t or -tt (mondt of mond, állt of
+    áll)."""
+    return stem.endswith("t") and (is_verb(stem[:-1]) or
+                                   stem.endswith("tt") and is_verb(stem[:-2]))
+
+
 def v_stem_lemma(stem):
     """The word whose v-stem `stem` may be (jármű of járműv, tó of tav, kő
     of köv), or None when `stem` is shaped like no v-stem."""

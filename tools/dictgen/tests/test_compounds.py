@@ -87,6 +87,13 @@ class PlaceTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.shortened_stem(word, lemma))
 
+    def test_past_stems(self):
+        verbs = {"mond", "áll", "fut"}.__contains__
+        for stem, expected in [("mondt", True), ("állt", True), ("futt", True),
+                               ("bokr", False), ("nevt", False)]:
+            with self.subTest(stem=stem):
+                self.assertEqual(expected, compounds.past_stem(stem, verbs))
+
     def test_v_stems(self):
         for stem, expected in [("járműv", "jármű"), ("tav", "tó"), ("köv", "kő"),
                                ("szav", "szó"), ("lev", "lé"),
