@@ -632,6 +632,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # doubled syllable pass (szolgáltatatás).
         orphan = w.endswith(("ás", "és")) and len(w) <= 5 and w not in noun_heads and \
             not _has_verb(w[:-2], verb_entries)
+        # The past participle of a prefixed verb (bekapcsolt, megállt) is
+        # an adjective or the verb's past: run together with a noun it is
+        # a joined slip (kocsimegállt).
+        participle = w not in everyday_nouns and compounds.prefixed_past(
+            w, paradigms.VERB_PREFIXES,
+            lambda x: x in verb_entries or x + "ik" in verb_entries)
         inflected = compounds.inflection_place(w, inflections.roots(w), support.get(w, 0),
                                                noun_heads.__contains__,
                                                w not in stem_lemmas and
@@ -640,6 +646,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # is a word of its own.
         if (w in compounds.LEXICAL_FIRST_PARTS and not f.startswith(FORBIDDEN_FLAG)) or \
                 (w not in bound or w in noun_heads) and w not in shape_only and not orphan and \
+                not participle and \
                 (w not in verb_entries or w in noun_heads or w in everyday_nouns or
                  support.get(w, 0) >= MIN_VERB_NOUN_FORMS) and inflected != "" and \
                 assign.can_compound(w, f, w in noun_heads or w in everyday_nouns or

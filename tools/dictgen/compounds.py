@@ -234,6 +234,15 @@ def past_stem(stem, is_verb):
                                    stem.endswith("tt") and is_verb(stem[:-2]))
 
 
+def prefixed_past(word, prefixes, is_verb):
+    """True when `word` is one of `prefixes` and a verb stem that `is_verb`
+    accepts with the past -t (megállt, bekapcsolt): the verb's past or its
+    participle, not a noun."""
+    return word.endswith("t") and any(
+        word.startswith(p) and len(word) - len(p) >= 4 and is_verb(word[len(p):-1])
+        for p in prefixes)
+
+
 def v_stem_lemma(stem):
     """The word whose v-stem `stem` may be (jármű of járműv, tó of tav, kő
     of köv), or None when `stem` is shaped like no v-stem."""

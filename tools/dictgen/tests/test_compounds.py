@@ -94,6 +94,15 @@ class PlaceTest(unittest.TestCase):
             with self.subTest(stem=stem):
                 self.assertEqual(expected, compounds.past_stem(stem, verbs))
 
+    def test_prefixed_pasts(self):
+        verbs = {"áll", "kapcsol", "ír"}.__contains__
+        for word, expected in [("megállt", True), ("bekapcsolt", True),
+                               ("leírt", False),      # too short to tell
+                               ("kijárat", False), ("elnököt", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.prefixed_past(
+                    word, ["meg", "be", "le", "ki", "el"], verbs))
+
     def test_v_stems(self):
         for stem, expected in [("járműv", "jármű"), ("tav", "tó"), ("köv", "kő"),
                                ("szav", "szó"), ("lev", "lé"),
