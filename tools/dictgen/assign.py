@@ -221,6 +221,7 @@ egyéb összes saját ilyen olyan milyen mindegyik bármely bármi semmi valami
 valaki senki mindenki egész kevés keresztül kívül belül hanem vagyis azaz
 mégis továbbá szintén újra ismét amelyik melyik mikor hol honnan hová
 ahhoz ehhez annak ennek azzal ezzel ebből abból ide oda sehol bárhol
+által általi
 """.split()) | frozenset(everyday.NON_COMPOUNDING) | (
     frozenset(everyday.WORDS) - compounds.NOUNS_SPELT_LIKE_PARTICLES) | \
     frozenset(everyday.FORMS)
@@ -231,13 +232,14 @@ def can_compound(lemma, flags, is_noun_headword, support, is_word=lambda w: Fals
     words of four letters or more whose paradigm is attested with at least
     four forms. Adjectives,
     adverbs and participles made with an ending of another word
-    (`is_word` tells the words) stand in none."""
-    if lemma in compounds.SHORT_PARTS:
+    (`is_word` tells the words) stand in none; the nouns spelt like them
+    (város of vár) do."""
+    if lemma in compounds.SHORT_PARTS or lemma in compounds.LEXICAL_FIRST_PARTS:
         return True
     if len(lemma) < 3 or lemma != lemma.lower() or "-" in lemma or lemma.startswith("y"):
         return False  # no Hungarian word starts with y (yezés, a cut-off word)
     if lemma in NON_COMPOUNDING_WORDS or lemma in compounds.DIRECTION_WORDS or \
-            lemma in compounds.ENDING_WORDS:
+            lemma in compounds.ENDING_WORDS or lemma in compounds.PLACE_ADVERBS:
         return False
     if compounds.made_by_ending(lemma, is_word):
         return False

@@ -632,6 +632,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             not compounds.cut_off(x, headwords.__contains__)
     def plain_noun(x):
         return x in noun_heads and not compounds.made_by_ending(x, nominal)
+    def alternating_stem(x):
+        return x in bound and x != alternates[x]
+    # Lemmas with an alternating stem of their own (sarok: sarkot) are
+    # nouns, whatever the plural of another word they are spelt like.
+    stem_lemmas = {alternates[x] for x in bound}
     for w in sorted(entries):
         f = entries[w]
         extra = ""
@@ -661,27 +666,43 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         # doubled syllable pass (szolgáltatatás).
         orphan = w.endswith(("ás", "és")) and len(w) <= 5 and w not in noun_heads and \
             not _has_verb(w[:-2], verb_entries)
+        # The past participle of a prefixed verb (bekapcsolt, megállt) is
+        # an adjective or the verb's past: run together with a noun it is
+        # a joined slip (kocsimegállt).
+        participle = w not in everyday_nouns and compounds.prefixed_past(
+            w, paradigms.VERB_PREFIXES,
+            lambda x: x in verb_entries or x + "ik" in verb_entries)
         inflected = compounds.inflection_place(w, inflections.roots(w), support.get(w, 0),
-                                               noun_heads.__contains__)
+                                               noun_heads.__contains__,
+                                               w not in stem_lemmas and
+                                               compounds.alternating_plural(w, alternating_stem))
         # A headword that is also another word's alternating stem (kert)
         # is a word of its own.
-        if (w not in bound or w in noun_heads) and w not in shape_only and not orphan and \
+        if (w in compounds.LEXICAL_FIRST_PARTS and not f.startswith(FORBIDDEN_FLAG)) or \
+                (w not in bound or w in noun_heads) and w not in shape_only and not orphan and \
+                not participle and \
                 (w not in verb_entries or w in noun_heads or w in everyday_nouns or
                  support.get(w, 0) >= MIN_VERB_NOUN_FORMS) and inflected != "" and \
                 assign.can_compound(w, f, w in noun_heads or w in everyday_nouns or
                                     (len(w) <= 3 and w in headwords),
                                     support.get(w, 0), nominal):
+            adjective = compounds.is_adjective(_families(registry, f), w, everyday_adjectives)
             # A word shaped like an adjective starts compounds only when the
-            # everyday vocabulary knows it as a noun (leves, kesztyű).
+            # everyday vocabulary knows it as a noun (leves, kesztyű), or
+            # when it is a noun headword in -i (gumi, férfi). A stem with a
+            # shortened vowel only ends compounds unless the text uses it as
+            # a word of its own (siker next to sikér; not fel of fél).
             # A word cut at a line end (napo, kérdé) only ends compounds:
             # its forms are often those of the whole word (napot).
             last_only = inflected is not None or (
                 compounds.cut_off(w, headwords.__contains__) and
                 not _has_own_case_forms(w, evidence)) or (
                 (compounds.adjective_shaped(w) or compounds.long_s_adjective(w, plain_noun))
-                and w not in everyday_nouns)
-            extra += compounds.place(w, compounds.is_adjective(
-                _families(registry, f), w, everyday_adjectives), last_only)
+                and w not in everyday_nouns and
+                not compounds.noun_in_i(w, w in noun_heads, evidence.__contains__)) or \
+                (compounds.shortened_stem(w, alternates.get(w) if w in bound else None) and
+                 (w not in corpus or w in paradigms.VERB_PREFIXES))
+            extra += compounds.place(w, adjective, last_only)
         entries[w] = f + extra
     # A noun made from a verb takes the verb's prefixes (letöltés,
     # felcímkézett, kitömörítő).
@@ -694,14 +715,18 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         f = entries[w]
         if flags.COMPOUND_FLAG not in f and flags.COMPOUND_LAST_FLAG not in f and \
                 w not in bound and w not in verb_entries and w == w.lower() and \
+                w not in assign.NON_COMPOUNDING_WORDS and \
                 not compounds.made_by_ending(w, nominal) and \
                 _splits_into_compounding(entries, w):
             entries[w] = f + compounds.place(w, False, compounds.adjective_shaped(w))
     # The alternating stem of a compounding noun ends compounds (fájlnevet,
-    # könyvtárvermet) but starts none.
+    # könyvtárvermet) but starts none; one spelt like the past stem of a
+    # verb (mondt of mondat: mond-t) would let a noun run together with a
+    # verb pass (férfimondta).
     for stem in sorted(bound):
         if not {flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG}.isdisjoint(
-                entries.get(alternates[stem], "")):
+                entries.get(alternates[stem], "")) and \
+                not compounds.past_stem(stem, verb_entries.__contains__):
             entries[stem] += flags.COMPOUND_LAST_FLAG
 
     technical_entries(registry, entries)
@@ -859,6 +884,14 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries, registry.rules))
+    # The v-stem of a compounding word ends compounds as the word does
+    # (gépjárművet, halastavon), whichever step gave the stem.
+    for w, f in entries.items():
+        lemma = compounds.v_stem_lemma(w)
+        if lemma and flags.COMPOUND_FLAG not in f and flags.COMPOUND_LAST_FLAG not in f and \
+                (_compounding(entries, lemma) or
+                 _compounding(entries, lemma, flags.COMPOUND_LAST_FLAG)):
+            entries[w] = f + flags.COMPOUND_LAST_FLAG
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);
     # the case blocks and the verb blocks hold it already.

@@ -32,15 +32,29 @@ _LENGTHEN = {"a": "á", "e": "é", "i": "í", "o": "ó", "ö": "ő", "u": "ú", 
 FIRST_PART_ADJECTIVES = frozenset("""
 nagy kis fekete fehér zöld sárga kék szürke barna vörös piros hideg meleg
 száraz nehéz gyors sötét mély beteg idős öreg fiatal szabad alsó felső belső
-külső idegen magyar édes vak vad szent néma kemény lágy puha kerek fél teli
+külső idegen magyar vak vad szent néma kemény lágy puha kerek fél teli
 dupla
 """.split()) | frozenset(
     # Nouns with a comparative of their own (délebb, keletebb).
     "dél észak kelet nyugat hossz pápa".split())
 
+# Adjectives and case forms that start compounds of their own meaning
+# (édesvíz, finomliszt, nemesfém, vegyesbolt, lilakáposzta, magánélet,
+# magánszemély): they are first parts whatever their shape or paradigm
+# says.
+LEXICAL_FIRST_PARTS = frozenset("édes finom nemes vegyes lila magán".split())
+FIRST_PART_ADJECTIVES |= LEXICAL_FIRST_PARTS
+
+
 # Postpositions of direction, spelt like a noun with the possessor's -é
 # (fel, mell, köz): they stand in no compound.
 DIRECTION_WORDS = frozenset("felé fölé mellé közé elé mögé alá alája".split())
+
+# Adverbs of place that are verbal prefixes too (bennmarad): run together
+# with the word before or after them they are joined slips or a doubled
+# letter (jövőbenn for jövőben), never a compound part.
+PLACE_ADVERBS = frozenset("benn bent fenn fent lenn lent kinn kint".split())
+
 
 # Short words that often stand in compounds. Two-letter parts make many
 # chance compounds, so only these have a place; the other short words of
@@ -56,7 +70,25 @@ SHORT_PARTS = {
     # Short parts that the headwords lack: had (hadsereg, hadvezér), web
     # (weboldal), and -ság/-ség after a compound (dombság, mezőség).
     "had": "Y", "web": "Y", "ság": "=", "ség": "=",
+    # Price and salt start and end many compounds (árlista, alapár,
+    # sóbánya, konyhasó). The week ends them (munkahét, könyvhét); as the
+    # numeral seven it is written apart from the next word (hét nap).
+    "ár": "Y", "só": "Y", "hét": "=",
+    # Mud starts compounds (sárfürdő); as a last part its possessive would
+    # hide a doubled s (írássára for írására).
+    "sár": "_",
 }
+
+
+# Nouns spelt like a word made with an ending of a word that the
+# dictionary knows (város of vár, ingatlan of ingat, szarvas of szarv,
+# ágyú of ágy): they stand in compounds as nouns (városrész, ingatlanpiac,
+# szarvasgerinc, ágyúgolyó). Many nouns in -s are adjectives too (egyes,
+# ötös, motoros), written apart from the next word: they are not listed.
+NOUNS_SPELT_LIKE_DERIVED = frozenset("""
+város fiú villamos ingatlan halott küldött farkas szarvas fazekas kocsis
+lovas hajós ágyú tanú teknős rétes fagyi énekes nyugdíjas kapus
+""".split())
 
 
 # Particles of the everyday vocabulary that are common nouns too
@@ -71,6 +103,10 @@ ENDING_WORDS = frozenset("""
 nak nek nál nél val vel ban ben ból ből ról ről hoz hez höz tól től
 ért ként szor szer ször tat tet
 """.split())
+# The same endings without their accent (hibakent for hibaként, kent
+# being no noun): as parts they would hide the dropped accent.
+ENDING_WORDS |= frozenset(w.translate(str.maketrans("áéíóőúű", "aeioöuü"))
+                          for w in ENDING_WORDS)
 
 
 def cut_off(word, is_headword):
@@ -112,6 +148,8 @@ def made_by_ending(word, is_word):
     letters (kocsi, leves, fül, szappan). `is_word` should accept nouns and
     adjectives only: these endings make no adjective of a verb, so gyűrű is
     no word of gyűr."""
+    if word in NOUNS_SPELT_LIKE_DERIVED:
+        return False
     if word.endswith(_ALWAYS_DERIVED):
         return True
     for ending in _MAYBE_DERIVED:
@@ -151,7 +189,8 @@ def adjective_shaped(word):
     """True when `word` ends like an adjective or adverb made with an
     ending (feladati, ismeretlen, kocsi), whether or not the word it would
     be made of is known."""
-    return word.endswith(_ALWAYS_DERIVED + _ADJECTIVE_ENDINGS)
+    return word not in NOUNS_SPELT_LIKE_DERIVED and \
+        word.endswith(_ALWAYS_DERIVED + _ADJECTIVE_ENDINGS)
 
 
 # Endings of adverbs and case forms (többnyire, kibe, estig, végül,
@@ -159,6 +198,61 @@ def adjective_shaped(word):
 # so is more often an adverb than a noun.
 _ADVERB_ENDINGS = ("ra", "re", "ba", "be", "ig", "va", "ve", "kor", "ként",
                    "ul", "ül", "an", "en", "rel", "ral")
+
+
+def noun_in_i(word, is_noun_headword, is_attested):
+    """True for a noun headword in -i (gumi, férfi, kocsi, zokni) that
+    `is_attested` shows with a possessive in -j (gumija, férfija), which
+    the adjectives in -i (korábbi, svájci, valódi) do not take. Asked
+    only of words that no known word makes with the ending: such a noun
+    starts compounds (gumicsere, férfiszereplő)."""
+    return word.endswith("i") and is_noun_headword and \
+        any(is_attested(word + x) for x in _J_POSSESSIVES)
+
+
+_J_POSSESSIVES = ("ja", "je", "ját", "jét", "jai", "jei", "jában", "jében",
+                  "jával", "jével")
+
+
+def shortened_stem(word, lemma):
+    """True when `word` is the alternating stem of `lemma` with a long vowel
+    made short (het of hét, level of levél, viz of víz): it ends compounds
+    in the forms that take it (munkahetet), but as a first part it is the
+    lemma with a dropped accent (hetvége, levelszekrény)."""
+    return lemma is not None and len(word) == len(lemma) and word != lemma and \
+        word.translate(_SHORTEN) == lemma.translate(_SHORTEN)
+
+
+_SHORTEN = str.maketrans("áéíóőúű", "aeioöuü")
+
+
+def past_stem(stem, is_verb):
+    """True when `stem` is spelt like the past stem of a verb that
+    `is_verb` accepts with the past -t or -tt (mondt of mond, állt of
+    áll)."""
+    return stem.endswith("t") and (is_verb(stem[:-1]) or
+                                   stem.endswith("tt") and is_verb(stem[:-2]))
+
+
+def prefixed_past(word, prefixes, is_verb):
+    """True when `word` is one of `prefixes` and a verb stem that `is_verb`
+    accepts with the past -t (megállt, bekapcsolt): the verb's past or its
+    participle, not a noun."""
+    return word.endswith("t") and any(
+        word.startswith(p) and len(word) - len(p) >= 4 and is_verb(word[len(p):-1])
+        for p in prefixes)
+
+
+def v_stem_lemma(stem):
+    """The word whose v-stem `stem` may be (jármű of járműv, tó of tav, kő
+    of köv), or None when `stem` is shaped like no v-stem."""
+    if len(stem) < 3 or stem[-1] != "v" or stem[-2] not in _V_STEM_VOWELS:
+        return None
+    return stem[:-2] + _V_STEM_VOWELS[stem[-2]]
+
+
+_V_STEM_VOWELS = {"a": "ó", "o": "ó", "ö": "ő", "ő": "ő", "ü": "ű", "ű": "ű",
+                  "e": "é", "u": "ú", "ú": "ú"}
 
 
 def adverb_shaped(word):
@@ -212,7 +306,8 @@ _PLURAL_FAMILIES = frozenset(("plural", "plural2"))
 _MIN_PLURAL_ROOT = 5
 
 
-def inflection_place(word, roots_with_rules, own_forms, is_noun):
+def inflection_place(word, roots_with_rules, own_forms, is_noun,
+                     plural_of_alternating_stem=False):
     """The place of `word` when one of `roots_with_rules` (triples of a
     root, the family of the rule that derives `word` from it and the rule's
     ending) makes it an inflected form of a noun or adjective that
@@ -222,9 +317,11 @@ def inflection_place(word, roots_with_rules, own_forms, is_noun):
     of its own (magán, részben) is a word too, but before another word it
     is mostly the case form written apart (részben megvéd): it only ends
     compounds ("="), and so does the plural of a noun of five letters or
-    more. The possessor's -é is left out: it ends plain nouns
+    more, and the plural of an alternating stem (erek of ér, tavak of tó:
+    `plural_of_alternating_stem`).
+    The possessor's -é is left out: it ends plain nouns
     (karalábé, filé) far more often than a headword."""
-    found = None
+    found = COMPOUND_LAST_FLAG if plural_of_alternating_stem else None
     for root, family, append in roots_with_rules:
         if family in _PLURAL_FAMILIES and len(root) >= _MIN_PLURAL_ROOT and \
                 root != word and is_noun(root):
@@ -241,6 +338,12 @@ def inflection_place(word, roots_with_rules, own_forms, is_noun):
             return ""
         found = COMPOUND_LAST_FLAG
     return found
+
+
+def alternating_plural(word, is_alternating_stem):
+    """True when `word` is spelt as the plural of a stem that
+    `is_alternating_stem` accepts (erek of er-, kövek of köv-)."""
+    return word.endswith(("ak", "ek", "ok", "ök")) and is_alternating_stem(word[:-2])
 
 
 class Inflections:

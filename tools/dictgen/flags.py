@@ -32,6 +32,10 @@ QUESTION_FLAG = "?"
 # foreign words.
 HYPHENATED_FLAG = "~"
 
+# Shortened first parts that start compounds of any noun and are no words
+# of their own before one (gasztroblog, biogazdaság, ökoturizmus).
+COMBINING_FORMS = ["gasztro", "bio", "öko", "retro", "agro"]
+
 _POOL = [ch for ch in "ABCDEFGHJKMNOPQRSTUWXZ" "abdefghijnopqrstuvwxz" "0123456789"
          "+&%@^*$<>[]{}|;:,()"]
 
@@ -118,7 +122,8 @@ class Registry:
         # two-letter abbreviations and single letters with their hyphen are
         # short first parts (IP-cím, C-forráskód).
         self.rules.add_block("PFX", COMPOUND_FLAG, True,
-                             [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS] +
+                             [("", pre, ".") for pre in p.SHORT_COMPOUND_PARTS +
+                              COMBINING_FORMS] +
                              [("", "-", ".")] +
                              [("", pre + "-", ".")
                               for pre in p.SHORT_ABBREVIATIONS + p.LETTER_PARTS])

@@ -26,7 +26,8 @@ class MadeByEndingTest(unittest.TestCase):
                 ("üres", True), ("olvasott", True),    # -tt always derives
                 ("kocsi", True),                       # made of a listed kocs
                 ("gyűrű", False),                      # gyűr is no noun
-                ("leves", False), ("fül", False), ("szappan", False)]:
+                ("leves", False), ("fül", False), ("szappan", False),
+                ("ingatlan", False), ("város", False)]:  # nouns, though -tlan, -os
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.made_by_ending(word, WORDS.__contains__))
 
@@ -53,7 +54,11 @@ class PlaceTest(unittest.TestCase):
                 ("nagy", True, False, "Y"), ("nagy", True, True, "Y"),
                 ("sűrű", False, True, "="),
                 ("ős", False, False, "_"), ("lé", False, False, "="),
-                ("fa", False, True, "Y")]:
+                ("fa", False, True, "Y"),
+                # Lexicalised first parts whatever their shape (magánélet).
+                ("magán", False, True, "Y"), ("finom", True, False, "Y"),
+                ("ár", False, False, "Y"), ("hét", False, False, "="),
+                ("sár", False, False, "_")]:
             with self.subTest(word=word, last_only=last_only):
                 self.assertEqual(expected, compounds.place(word, adjective, last_only))
 
@@ -62,6 +67,48 @@ class PlaceTest(unittest.TestCase):
                                ("hentes", False), ("betű", False), ("paprika", False)]:
             with self.subTest(word=word):
                 self.assertEqual(expected, compounds.adjective_shaped(word))
+
+    def test_nouns_in_i_are_told_by_their_possessive(self):
+        attested = {"gumija", "kocsiját", "férfija", "korábbiak"}.__contains__
+        for word, head, expected in [("gumi", True, True), ("kocsi", True, True),
+                                     ("férfi", True, True),
+                                     ("korábbi", True, False),  # an adjective
+                                     ("zokni", False, False),   # no headword
+                                     ("tavasz", True, False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.noun_in_i(word, head, attested))
+
+    def test_shortened_stems(self):
+        for word, lemma, expected in [("het", "hét", True), ("level", "levél", True),
+                                      ("viz", "víz", True),
+                                      ("köv", "kő", False),     # a v-stem
+                                      ("bokr", "bokor", False),  # a dropped vowel
+                                      ("het", None, False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.shortened_stem(word, lemma))
+
+    def test_past_stems(self):
+        verbs = {"mond", "áll", "fut"}.__contains__
+        for stem, expected in [("mondt", True), ("állt", True), ("futt", True),
+                               ("bokr", False), ("nevt", False)]:
+            with self.subTest(stem=stem):
+                self.assertEqual(expected, compounds.past_stem(stem, verbs))
+
+    def test_prefixed_pasts(self):
+        verbs = {"áll", "kapcsol", "ír"}.__contains__
+        for word, expected in [("megállt", True), ("bekapcsolt", True),
+                               ("leírt", False),      # too short to tell
+                               ("kijárat", False), ("elnököt", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.prefixed_past(
+                    word, ["meg", "be", "le", "ki", "el"], verbs))
+
+    def test_v_stems(self):
+        for stem, expected in [("járműv", "jármű"), ("tav", "tó"), ("köv", "kő"),
+                               ("szav", "szó"), ("lev", "lé"),
+                               ("nyelv", None), ("ív", None), ("tavasz", None)]:
+            with self.subTest(stem=stem):
+                self.assertEqual(expected, compounds.v_stem_lemma(stem))
 
     def test_long_adjectives_in_s(self):
         plain_nouns = {"orvos", "város"}.__contains__
@@ -100,6 +147,16 @@ class InflectionPlaceTest(unittest.TestCase):
             with self.subTest(word=word):
                 self.assertEqual(expected,
                                  compounds.inflection_place(word, roots, own_forms, nouns))
+
+    def test_plurals_of_alternating_stems_only_end_compounds(self):
+        stems = {"er", "köv", "tav"}.__contains__
+        for word, expected in [("erek", True), ("kövek", True), ("tavak", True),
+                               ("erő", False), ("kövér", False), ("tavasz", False)]:
+            with self.subTest(word=word):
+                self.assertEqual(expected, compounds.alternating_plural(word, stems))
+        # The first part of karakterekszámának as kar + akt + erek + számának.
+        self.assertEqual("=", compounds.inflection_place("erek", [], 0, WORDS.__contains__,
+                                                         plural_of_alternating_stem=True))
 
 
 if __name__ == "__main__":
