@@ -70,7 +70,10 @@ _HARMONY_BY_SOUND = {"Hawking": (hungarian.BACK_HARMONY,),
                      "Churchill": (hungarian.FRONT_HARMONY,),
                      "Snapchat": (hungarian.FRONT_HARMONY,),
                      "Murphy": (hungarian.FRONT_HARMONY,),
-                     "Sheeran": (hungarian.FRONT_HARMONY,)}
+                     "Sheeran": (hungarian.FRONT_HARMONY,),
+                     "Steam": (hungarian.FRONT_HARMONY,),
+                     "Threads": (hungarian.FRONT_HARMONY,),
+                     "Gmail": (hungarian.FRONT_HARMONY,)}
 
 # Names of the world that take their endings after a hyphen and end in a
 # sound that their spelling hides: the consonant that -val/-vá turn into
@@ -97,7 +100,12 @@ _HYPHENATED_SOUNDS = {
     "iPhone": "nB", "Danone": "nB", "Fortnite": "tB", "Magritte": "tB",
     "Vuillard": "rB", "Toulouse-Lautrec": "kF", "Lautrec": "kF",
     "Hugues": "gF", "Spotify": "jB", "Lagarde": "dB", "Villeneuve": "vF",
-    "Drake": "kF", "Kane": "nF", "Marchand": "nB",
+    "Drake": "kF", "Kane": "nF", "Marchand": "nB", "Airbnb": "bF",
+    "Eurowings": "szF", "Subway": "jF",
+    "Greene": "nF",
+    "Boyle": "lB", "Lagrange": "zsB", "Coleridge": "dzsF", "Constable": "lF",
+    "Winehouse": "szB", "Beatles": "szF", "Lance": "szB", "Bruce": "szB",
+    "Kate": "tF", "Auguste": "tB", "Gustave": "vB",
 }
 
 # A short o or ö at the end of a foreign name lengthens before an ending,
@@ -271,7 +279,11 @@ class _Adder:
                 self.entries.setdefault(name[:-2] + ending, "")
         adj = i_adjective(name)
         if adj:
-            self.adjective(adj)
+            self.adjective(adj, _capitalised_like(name, adj))
+        if adj and name.lower().endswith(("háza", "falva")):
+            # Names of institutions keep the whole stem (Pálházai Erdei
+            # Vasút next to pálházi).
+            self.adjective(name.lower() + "i", _capitalised_like(name, name.lower() + "i"))
 
     def put(self, name, fl):
         if name in places.DROPPING:
@@ -289,10 +301,12 @@ class _Adder:
         _add(self.entries, name, fl)
         self.added += 1
 
-    def adjective(self, adj):
+    def adjective(self, adj, capitalised=None):
         """The -i adjective with its cases, accusative and plural
         (budapestinek, budapestit, budapestiek), and its capitalised form
-        before a hyphen."""
+        before a hyphen. `capitalised` is the form with every part of a
+        hyphenated name capitalised, which names of wine regions and
+        institutions write (Balatonfüred-Csopaki, Kelet-Közép-Európai)."""
         own = self.entries.get(adj)
         if own is not None and own.startswith("!"):
             return
@@ -307,6 +321,8 @@ class _Adder:
         fl += "".join(self.registry.flag_of["plural2-" + ("B" if h == "B" else "F")]
                       for h in hs)
         _add(self.entries, adj, fl)
+        if capitalised:
+            _add(self.entries, capitalised, fl)
         # Capitalised, it starts the names of landscapes and waters before a
         # hyphen (Keszthelyi-öböl, Római-part, Tihanyi-félsziget).
         _add(self.entries, adj[0].upper() + adj[1:] + "-", flags.COMPOUND_FIRST_FLAG)
@@ -428,6 +444,18 @@ class _Adder:
             fl += self.registry.flag_of["adv-" + ("ul" if hs[0] == "B" else "ül")]
         _add(self.entries, word, fl)
         self.added += 1
+
+
+def _capitalised_like(name, adj):
+    """`adj` with each part after a hyphen capitalised where the part of
+    `name` is (Kis-Balaton: Kis-Balatoni), or None when only the first
+    part is."""
+    parts, name_parts = adj.split("-"), name.split("-")
+    if len(parts) < 2 or len(parts) != len(name_parts) or \
+            not any(p[:1].isupper() for p in name_parts[1:]):
+        return None
+    return "-".join(a[0].upper() + a[1:] if n[:1].isupper() else a
+                    for a, n in zip(parts, name_parts))
 
 
 # Names whose final y follows t, g, l or n but is read as i (Vörösmarty,
@@ -553,10 +581,12 @@ def add_names(registry, entries, log=print, common=None):
             old = local.get(n, (False, False))
             local[n] = (old[0] or inner, old[1] or surface)
 
-    place(places.HU_SURFACE + places.REGIONS_SURFACE + places.MOUNTAINS_SURFACE +
+    place(places.HU_SURFACE + places.VILLAGES_SURFACE + places.REGIONS_SURFACE +
+          places.MOUNTAINS_SURFACE +
           places.PLANETS +
           places.ABROAD_SURFACE + places.COUNTRIES_SURFACE, False, True)
-    place(places.HU_INNER + places.COUNTIES + places.REGIONS_INNER +
+    place(places.HU_INNER + places.VILLAGES_INNER + places.COUNTIES +
+          places.REGIONS_INNER +
           places.MOUNTAINS_INNER + places.ABROAD_INNER, True, False)
     place(places.HU_BOTH + places.WATERS + places.ABROAD_BOTH, True, True)
     n_countries = 0
@@ -617,6 +647,8 @@ def add_names(registry, entries, log=print, common=None):
              set(people.WORLD_HYPHENATED) | set(organisations.INFLECTED) |
              set(organisations.HYPHENATED) | firsts)
     hyphen_only_compounds(entries, named)
+    for word in places.COPIES_AFTER_ADJECTIVES:
+        entries.pop(word, None)
     n_units = units.add_units(registry, entries)
     log("names: %d places and -i adjectives (%d countries), %d people, %d units "
         "and abbreviations" % (n_places, n_countries, n_people, n_units))

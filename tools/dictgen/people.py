@@ -273,33 +273,63 @@ Mondrian Hockney Banksy Lewandowski Modric Bellingham Benzema Shakira Buffett
 Schiele Munch Miró Modigliani Kahlo Rothko Weber Yamal
 Sabalenka Swiatek Evenepoel Sheeran Bieber Gosling Piastri Georgieva
 Zendaya Murphy Bergoglio Metallica Queen
+Bruckner Offenbach Elgar Holst Britten Webern Hindemith Weill Skrjabin Copland
+Penderecki Szymanowski Górecki Piazzolla Masaccio Donatello Bernini Hals
+Brueghel Holbein Cranach Hogarth Sisley Kokoschka Ensor Malevics Pollock
+Lichtenstein Koons Hirst Abramović Kusama Gaudí Niemeyer Gehry Calatrava
+Szophoklész Arisztophanész Hölderlin Novalis Thackeray Huxley Ishiguro McEwan
+Ionesco Musil Böll Zweig Roth Handke Hašek Miłosz Szymborska Lem Andrić Pamuk
+Cortázar Llosa Saramago Pessoa Eco Calvino Pirandello Ferrante Franzen Grisham
+Simenon Kawabata Mishima Achebe Augustinus Schelling Derrida Arendt Adorno
+Lévinas Rawls Harari Erikson Brahe Huygens Hilbert Noether Poincaré Lister
+Jenner Fleming Rutherford Dirac Feynman Higgs Marconi Lamarck Watson Crick
+Dawkins Goodall Loyola Augustus Nero Bismarck Salazar Eisenhower Guterres
+Modrić Griezmann Kroos Neuer Beckham Rooney Ibrahimović Iniesta Casillas Pirlo
+Maldini Eusébio Figo Wenger Simeone Tuchel Nagelsmann Flick Murray Zverev
+Gauff Bryant Jokić Dončić Wembanyama Sainz Merckx Biles Bubka Isinbajeva
+Kipchoge Duplantis Warholm Ohtani Springsteen Eilish Lipa Coldplay Nirvana
+Bocelli Netrebko Kaufmann Sorrentino Wajda Kieślowski Polański Almodóvar
+Haneke Lanthimos Wenders Ozon Newman Hoffman Affleck Winslet Cumberbatch Waltz
+Bardem Bellucci Benigni Willy Jakob Fryderyk Henri Edgar Edvard Ernest
+Virginia Franz Thomas Bertolt Rainer Umberto Italo Gabriel Jorge Haruki Orhan
+Salman Václav Bohumil Jaroslav Niels Werner Erwin Enrico Richard Alan Marie
+Louis Gregor Ivan Theodore Dwight Ronald Mahatma Zlatan Toni Manuel Johan Andy
+Jannik Iga Aryna Coco Venus Maria Simone Katie LeBron Kobe Tadej Jonas Remco
+Chris Eddy Nadia Sergej Jelena Eliud Armand Karsten Shohei Elton Amy Dua Lady
+Krzysztof Roman Yorgos Wim Dustin Benedict Christoph Javier Monica Johnny Matt
+Ryan Julia Natalie Scarlett Margot Anthony Gary Penélope Alain Jean-Paul
+Gérard Léa Sophia Marcello
 """.split()
 
 # People whose names are read otherwise than written or end in a silent
 # letter: they take the endings after a hyphen (Shakespeare-rel,
 # Rousseau-t, Renault-val).
 WORLD_HYPHENATED = """
-Shakespeare Lorentz Erlenmeyer Curie Voltaire Rousseau Descartes
-Montesquieu Diderot Delacroix Degas Renoir Debussy Rameau Couperin 
-Racine Corneille Montaigne Rabelais Baudelaire Apollinaire Mitterrand
-Chirac Hollande Barnier Bayrou Renault Peugeot Citroën Bordeaux Cousteau
-Braque Matisse Rodin  Daguerre Becquerel Coubertin Dior Chanel
-Boucher Gounod Saint-Saëns Boulez Messiaen Camus Hugo Cheney Rice Pompeo
-Mattis Romney Kennedy Disney Hemingway Wayne Bowie Monroe Moore Pierce
-Blake Wordsworth Yeats Thoreau Joyce Wilde Shaw Pound Poe Browne Lowe Rowe
-Hume Locke Klee Lloyd Wright Carnegie Porsche Versace Bizet Monet Manet
-Cézanne Gauguin Sartre Rimbaud Verlaine Villon Balzac Flaubert Dumas Verne
-Zidane Mourinho Leclerc Pinochet Vance Adele Jolie Cruise Christie Doyle
-Hawthorne Livingstone Jeanne Defoe Keats Hobbes Dickens Gates Jobs Harris
-Williams James Woods Phelps Hanks Brahms Strauss Gauss Rubens Sibelius
-Elvis Callas Carreras Truss Kallas Bush Scorsese Kubrick Hitchcock Planck
-Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges Cervantes Kerouac
-Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine Nicolas
-Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris Jack
-Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
-Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur Magritte Vuillard
-Toulouse-Lautrec Bonnard Seurat Pissarro Hugues Lautrec Lagarde Villeneuve
-Drake Kane Marchand
+Shakespeare Lorentz Erlenmeyer Curie Voltaire Rousseau Descartes Montesquieu
+Diderot Delacroix Degas Renoir Debussy Rameau Couperin Racine Corneille
+Montaigne Rabelais Baudelaire Apollinaire Mitterrand Chirac Hollande Barnier
+Bayrou Renault Peugeot Citroën Bordeaux Cousteau Braque Matisse Rodin Daguerre
+Becquerel Coubertin Dior Chanel Boucher Gounod Saint-Saëns Boulez Messiaen
+Camus Hugo Cheney Rice Pompeo Mattis Romney Kennedy Disney Hemingway Wayne
+Bowie Monroe Moore Pierce Blake Wordsworth Yeats Thoreau Joyce Wilde Shaw
+Pound Poe Browne Lowe Rowe Hume Locke Klee Lloyd Wright Carnegie Porsche
+Versace Bizet Monet Manet Cézanne Gauguin Sartre Rimbaud Verlaine Villon
+Balzac Flaubert Dumas Verne Zidane Mourinho Leclerc Pinochet Vance Adele Jolie
+Cruise Christie Doyle Hawthorne Livingstone Jeanne Defoe Keats Hobbes Dickens
+Gates Jobs Harris Williams James Woods Phelps Hanks Brahms Strauss Gauss
+Rubens Sibelius Elvis Callas Carreras Truss Kallas Bush Scorsese Kubrick
+Hitchcock Planck Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges
+Cervantes Kerouac Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine
+Nicolas Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris
+Jack Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
+Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur Magritte Vuillard Toulouse-Lautrec
+ Bonnard Seurat Pissarro Hugues Lautrec Lagarde Villeneuve Drake Kane
+Marchand Gainsborough Ingres Courbet Millet Corot Léger Basquiat
+Greene Waugh Rushdie Beauvoir Houellebecq Foucault Piaget Maslow Boyle
+Coulomb Lagrange Fourier Cauchy Lavoisier Attenborough Froome Winehouse
+Beatles Chalamet Seydoux Constable Coleridge Laplace Lovelace Babbage Berkeley
+Updike Melville Michelle Jamie Kylie Auguste Billie Bruce Catherine Gustave
+Juliette Kate Lance
 """.split()
 
 # Peoples and languages, in lower case, as nouns and adjectives with the

@@ -86,7 +86,9 @@ class NameEntriesTest(unittest.TestCase):
         cls.entries = {"kiállítás": fl["case-B"] + flags.COMPOUND_FLAG,
                        "bajai": "", "pápái": "", "magyar": fl["case-B"], "petra": "",
                        # A lower-case copy of a name, as the web forms hold it.
-                       "budapest": fl["case-F"]}
+                       "budapest": fl["case-F"],
+                       # A copy that only vouches for the adjective (budai).
+                       "buda": fl["case-B"] + flags.COMPOUND_FLAG}
         names.add_names(cls.registry, cls.entries, log=lambda *_: None)
         cls.an = analyser.Analyser(cls.registry.rules, cls.entries, "!")
 
@@ -119,7 +121,11 @@ class NameEntriesTest(unittest.TestCase):
             ("Margit-szigetben", False), ("Oslóban", True), ("Osloban", False),
             # Names match their capital only, and take only their own
             # local cases.
-            ("szegeden", False), ("budapest", False), ("Budapestben", False)])
+            ("szegeden", False), ("budapest", False), ("Budapestben", False),
+            ("Budán", True), ("budán", False), ("buda", False),
+            # Villages; most take -on/-en/-ön, those in -i and -ény -ban/-ben.
+            ("Abasáron", True), ("Páhiban", True), ("Páhin", False),
+            ("Herencsényben", True), ("Széphalmon", True), ("Széphalomon", False)])
 
     def test_i_adjectives(self):
         self.check([
@@ -127,6 +133,14 @@ class NameEntriesTest(unittest.TestCase):
             ("budapestieknek", True), ("bátaszéki", True), ("nyíregyházit", True),
             ("athéni", True), ("kelet-európai", True), ("magyarországi", True),
             ("mórahalmi", True), ("egeri", False), ("alpesi", True),
+            ("budai", True), ("budaiak", True),
+            # -háza and -falva: the short adjective, and the whole stem that
+            # names of institutions keep.
+            ("pálházi", True), ("pálházai", True),
+            # Every part capitalised, as names of wine regions and
+            # institutions write it; in running text lower case.
+            ("Balatonfüred-Csopaki", True), ("balatonfüred-csopaki", True),
+            ("Kelet-Európai", True), ("Balatonfüred-csopaki", False),
             ("kelet-kárpáti", True), ("kelet-kárpátoki", False),
             # An adjective listed without endings gains them.
             ("bajaiak", True)])
@@ -146,6 +160,8 @@ class NameEntriesTest(unittest.TestCase):
             ("Shakespeare-nek", True), ("Picassóval", True), ("Picassoval", False),
             ("Félixszel", True), ("Félixel", False), ("Churchill-lel", True),
             ("Petrával", True), ("Beethovennel", True), ("Beethovennal", False),
+            ("Brucknerrel", True), ("Offenbachhal", True), ("Steamen", True),
+            ("Steamon", False), ("Kate-tel", True), ("Airbnb-n", True),
             # Sounds that the spelling hides, after a hyphen.
             ("Shakespeare-rel", True), ("Locke-kal", True),
             # The family in -ék.
