@@ -100,7 +100,7 @@ _HYPHENATED_SOUNDS = {
     "iPhone": "nB", "Danone": "nB", "Fortnite": "tB", "Magritte": "tB",
     "Vuillard": "rB", "Toulouse-Lautrec": "kF", "Lautrec": "kF",
     "Hugues": "gF", "Spotify": "jB", "Lagarde": "dB", "Villeneuve": "vF",
-    "Drake": "kF", "Kane": "nF", "Marchand": "nB", "Airbnb": "bF",
+    "Drake": "kF", "Kane": "nF", "Keane": "nF", "SpaceX": "szF", "Marchand": "nB", "Airbnb": "bF",
     "Eurowings": "szF", "Subway": "jF",
     "Greene": "nF",
     "Boyle": "lB", "Lagrange": "zsB", "Coleridge": "dzsF", "Constable": "lF",
@@ -128,6 +128,10 @@ def _name_case_blocks(registry):
             rules = paradigms.rules_for(
                 seqs, lambda s, h=h: paradigms._noun_rows(
                     True, True, paradigms._starts_with_doubling(s), h), h)
+            # The question particle after every case (Budapesten-e,
+            # Szegedre-e), and the bare name (Budapest-e).
+            rules += [(strip, add + "-e", cond) for strip, add, cond in rules]
+            rules.append(("", "-e", "."))
             # Throughout the place (Európa-szerte, Magyarország-szerte).
             rules.append(("", "-szerte", "."))
             registry.rules.add_block("SFX", flag, True, rules)

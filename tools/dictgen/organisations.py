@@ -42,7 +42,8 @@ Zeneakadémia
 # (Greenpeace-szel, Starbucks-ban).
 HYPHENATED = """
 Greenpeace Starbucks Ryanair Google Apple YouTube iPhone eBay Danone
-Fortnite ChatGPT PlayStation Playstation Spotify Airbnb Eurowings Subway
+Fortnite ChatGPT PlayStation Playstation Spotify Airbnb Eurowings Subway SpaceX
+BlackRock Berkshire
 """.split()
 
 # Lower-case adjectives in -s of parties and clubs, with their endings

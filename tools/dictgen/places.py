@@ -235,7 +235,8 @@ Kaszaper Szarvas-Ószőlő Kétsoprony Fábiánsebestyén Szegvár Hódmezővás
  Batida Székkutas Baks Dóc Balástya Csikéria Bácsborsód Bácsbokod
 Tataháza Csávoly Felsőszentiván Szeremle Bátmonostor Érsekhalma Császártöltés
 Nemesnádudvar Imrehegy
-Fehérvár Újbuda Újhegy Kéthely Kétegyháza Nagykamarás Seregélyes Sárosd Környe Heréd Sarud Tokod Beled Bugyi Babócsa Ricse Muhi Bekecs Komoró Csengőd Újlengyel Dombori Poroszló Tarján Velem Juta Kamut Kásád
+Fehérvár Iváncsa Füred Szemes Lelle Boglár Kenese Akarattya Szárszó Fenyves
+Györök Fűzfő Szepezd Akali Máriafürdő Újbuda Újhegy Kéthely Kétegyháza Nagykamarás Seregélyes Sárosd Környe Heréd Sarud Tokod Beled Bugyi Babócsa Ricse Muhi Bekecs Komoró Csengőd Újlengyel Dombori Poroszló Tarján Velem Juta Kamut Kásád
 """.split()
 
 VILLAGES_INNER = """
@@ -266,7 +267,8 @@ Velence Velemér Tátra Mátra
 # Old locatives that some towns keep (Pécsett next to Pécsen).
 OLD_LOCATIVES = """
 Pécsett Győrött Vácott Kolozsvárt Kaposvárott Vásárhelyt Fehérvárott
-Sárvárott Szigetvárott Kapuvárott 
+Sárvárott Szigetvárott Kapuvárott Gyulafehérvárott Székesfehérvárott
+Temesvárott Nagyváradott Segesvárott 
 """.split()
 
 # Counties, old counties and the seat regions of Transylvania; -ban/-ben.
@@ -386,7 +388,7 @@ Gibraltári-szoros Bering-szoros Panama-csatorna Szuezi-csatorna
 Duna-delta Nílus-delta Sió-csatorna Ferenc-csatorna
 Keleti-főcsatorna Nyugati-főcsatorna Rákos-patak Ördög-árok Gyilkos-tó
 Csorba-tó Szelidi-tó Vadkerti-tó Deseda Orfűi-tó Pécsi-tó
-Holt-Körös Holt-Maros Holt-Duna
+Holt-Körös Holt-Maros Holt-Duna Rubicon
 Rakacai-víztározó Lázbérci-víztározó
 """.split()
 
@@ -421,7 +423,7 @@ Homonna Szobránc Galgóc Vágújhely Bajmóc Nagyrőce Udvard Kéménd
 Garamszentbenedek Muraszombat Dobronak Bécsújhely Németújvár Pinkafő
 Borostyánkő Rohonc Sopronkeresztúr Akropolisz
 Korfu Mallorca Ibiza Tenerife Hvar Capri Zakintosz Santorini Mükonosz
-Naxosz Leszbosz Kefalónia Thászosz Honsú Szahalin Új-Guinea Zanzibár
+Szklabonya Naxosz Leszbosz Kefalónia Thászosz Honsú Szahalin Új-Guinea Zanzibár
 """.split()
 
 ABROAD_INNER = """
@@ -478,7 +480,7 @@ Pompeji Zakopane Budva Ohrid Bodrum Marmaris Marbella Benidorm Salou
 Hallstatt Kitzbühel Karlsbad Olomouc Gent Brugge Interlaken Zermatt Davos
 Locarno Montreal Cancún Sopot Gdynia Kazimierz Schönbrunn Belvedere Hofburg
 Stephansdom Prater Naschmarkt Reichstag Alexanderplatz Montmartre
-Zadar Rimini Algarve Lourdes Toulouse
+Zadar Rimini Algarve Lourdes Toulouse Uffizi Prado Alhambra Rodostó Izmit
 Priština Thimphu Rangun Vientián Phnompen Suva Managua Georgetown Paramaribo
 Nouakchott Bamako Niamey Windhoek Gaborone Maputo Lilongwe Dodoma Kigali
 Mogadishu Kartúm Asmara Antananarivo Manama Palma Faro Duisburg Chemnitz
@@ -522,7 +524,7 @@ Kanári-szigetek Pag Menorca Phuket Wawel Lefkada Halkidiki
 # Words that stand only inside names of several words (Los Angelesben,
 # Las Vegas, Santa Fe); they take no endings.
 NAME_PARTS = """
-Los Las Santa Sankt
+Los Las Santa Sankt Wizz
 """.split()
 
 # Lower-case copies of place names that are no common words. The web forms

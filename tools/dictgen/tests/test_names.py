@@ -125,7 +125,10 @@ class NameEntriesTest(unittest.TestCase):
             ("Budán", True), ("budán", False), ("buda", False),
             # Villages; most take -on/-en/-ön, those in -i and -ény -ban/-ben.
             ("Abasáron", True), ("Páhiban", True), ("Páhin", False),
-            ("Herencsényben", True), ("Széphalmon", True), ("Széphalomon", False)])
+            ("Herencsényben", True), ("Széphalmon", True), ("Széphalomon", False),
+            # The question particle after a case and after the name.
+            ("Budapesten-e", True), ("Győrben-e", True), ("Budapest-e", True),
+            ("Győrön-e", False)])
 
     def test_i_adjectives(self):
         self.check([
