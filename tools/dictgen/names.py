@@ -399,6 +399,17 @@ class _Adder:
             self.registry.flag_of["acc-" + ("a" if h == "B" else "e")] for h in hs))
         _add(self.entries, married, fl + self.registry.flag_of["acc-t"])
 
+    def doubled_final(self, name):
+        """A name ending in a doubled letter writes that letter again after
+        a hyphen before -val/-vel and -vá/-vé (Papp-pal, Kiss-sel)."""
+        low = name.lower()
+        cons, doubled = hungarian.final_consonant(low)
+        if not doubled or len(cons) != 1 or hungarian.ends_in_vowel(low):
+            return
+        back = harmonies(low)[0] == hungarian.BACK_HARMONY
+        for ending in ("al", "á") if back else ("el", "é"):
+            self.entries.setdefault(name + "-" + cons + ending, "")
+
     def families(self, word):
         """The paradigm families of the flags of `word` in the entries."""
         return {self.registry.variant_of[x].family for x in self.entries.get(word, "")
@@ -503,6 +514,35 @@ def hyphen_only_compounds(entries, names):
         if f is not None and flags.COMPOUND_FIRST_FLAG in f:
             entries[name] = f.replace(flags.COMPOUND_FIRST_FLAG, "")
             _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
+
+
+_NOT_IN_LAST_PART = frozenset(flags.COMPOUND_FLAG + flags.COMPOUND_FIRST_FLAG +
+                              flags.QUESTION_FLAG + flags.HYPHENATED_FLAG)
+
+
+def double_barrelled(entries, surnames):
+    """Lets two surnames join with a hyphen (Kiss-Rigó, Nagy-Tóthnak): the
+    first part before its hyphen starts the compound, the capitalised
+    second part ends it. A surname that is a common word too (Szabó,
+    Kovács) gains a capitalised entry with the endings of the word, which
+    only capitalised text matches."""
+    for name in sorted(surnames):
+        if len(name) < 3 or "-" in name or not name[:1].isupper():
+            continue
+        f = entries.get(name)
+        low = entries.get(name.lower())
+        if f is None and (low is None or low.startswith("!")) or \
+                f is not None and f.startswith("!"):
+            continue
+        if low is not None and not low.startswith("!"):
+            _add(entries, name, [x for x in low if x not in _NOT_IN_LAST_PART])
+        _add(entries, name, flags.COMPOUND_LAST_FLAG)
+        _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
+        # The married name and the family (Tóth-Kovácsné, Nagy-Vargáék).
+        base = name[:-1] + ("á" if name[-1] == "a" else "é") if name[-1] in "ae" else name
+        for form in (base + "né", base + "ék"):
+            if form in entries:
+                _add(entries, form, flags.COMPOUND_LAST_FLAG)
 
 
 # Lower-case copies of names that are common words the headwords miss:
@@ -640,6 +680,7 @@ def add_names(registry, entries, log=print, common=None):
     for name in sorted(hungarian_people - world):
         if len(name) >= 3 and "-" not in name:
             add.family(name)
+            add.doubled_final(name)
     n_people = add.added - n_places
     for name in organisations.INFLECTED:
         add.person(name, world=True)
@@ -653,6 +694,9 @@ def add_names(registry, entries, log=print, common=None):
     hyphen_only_compounds(entries, named)
     for word in places.COPIES_AFTER_ADJECTIVES:
         entries.pop(word, None)
+    surnames = (set(people.HUNGARIANS) - set(people.GIVEN_NAMES)) | \
+        set(foreign_vocabulary.HUNGARIAN_SURNAMES)
+    double_barrelled(entries, surnames - given - world)
     n_units = units.add_units(registry, entries)
     log("names: %d places and -i adjectives (%d countries), %d people, %d units "
         "and abbreviations" % (n_places, n_countries, n_people, n_units))

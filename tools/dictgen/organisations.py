@@ -35,7 +35,7 @@ Gemini Excel PowerPoint Outlook Gmail Firefox Safari Fanta Ferrero Heineken
 Raiffeisen Erste Visa Mastercard Mol Honvéd Vasas Opus Masterplast Mercedes
 Hungarikum Hungaroton Libri Magvető Corvina Partizán   
 Szerencsejáték Tippmix Ötöslottó Hatoslottó Vígszínház Trafó Jurányi Átrium
-Zeneakadémia
+Zeneakadémia Nébih HungaroMet
 """.split()
 
 # Names read otherwise than written: they take the endings after a hyphen

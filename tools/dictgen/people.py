@@ -178,6 +178,14 @@ Vékony Veres Vértes Vida Vig Vigh Vincze Virág Virágh Vitéz Vízi Vörös
 Zágoni Zámbó Zentai Zsoldos Zsolnai Bogdán Hrúz Konkoly Konkoly-Thege
 Barna Bánk Csikós Dankó Földes Gombos Győrfi Keszler Kollár Lenkey Lovas Marton
 Toldi
+Végh Sáfrán Szőllősi Gyuris Bókay Csáki Csernák Héjjas Kószó Mayer Mikó Páli
+Pócs Szalóki Szente Turóczi Vermes Vizi Mogyorósi Tarnai Czeglédi Csapó Csató
+Dancsó Dékány Duró Érsek Fésűs Gubicza Halmai Hámori Kanyó Kerekes Magyari
+Makra Nyerges Ocskó Orsós Ötvös Patkó Pék Rab Radnai Rónai Rozs Rusz Sós
+Szántai Szikszai Tallósi Tasnádi Tatár Tornyos Tölgyesi Vadas Vecsei Vitányi
+Buzás Dóka Gazsó Horog Kakas Kecskeméti Kerényi Koós Kostyál Kovách Lipták
+Mike Mohos Nagygyörgy Nyikos Pallagi Pozsár Ráday Rajnai Sárkány Simó Sinka
+Szabolcsi Szakál Szegedi Szomor Szuromi Vég Zágon Zombori Zsidó Zsiga
 """.split()
 
 # Given names that the name-day calendar lacks: newer and rarer Hungarian

@@ -62,6 +62,20 @@ class LowerCaseCopiesTest(unittest.TestCase):
         self.assertEqual({"liszt", "bácsi", "picassó", "Einstein"}, set(entries))
 
 
+class DoubleBarrelledTest(unittest.TestCase):
+    def test_surnames_join_with_a_hyphen(self):
+        entries = {"Tóth": "B", "rigó": "BY?", "Tóthné": "C", "szabó": "!B"}
+        names.double_barrelled(entries, ["Tóth", "Rigó", "Szabó"])
+        # The capitalised copy of a common word takes its endings, not its
+        # right to start a compound.
+        self.assertEqual("B" + flags.COMPOUND_LAST_FLAG, entries["Rigó"])
+        self.assertIn(flags.COMPOUND_LAST_FLAG, entries["Tóth"])
+        self.assertIn(flags.COMPOUND_LAST_FLAG, entries["Tóthné"])
+        self.assertEqual(flags.COMPOUND_FIRST_FLAG, entries["Rigó-"])
+        # A stem that is no word by itself stays out.
+        self.assertNotIn("Szabó", entries)
+
+
 class ListsTest(unittest.TestCase):
     def test_every_name_fits_the_character_set(self):
         # The word list is 8-bit: a letter outside it (São) stops the build.
@@ -172,7 +186,9 @@ class NameEntriesTest(unittest.TestCase):
             ("Petőfiéket", True), ("Vargáéknál", True), ("Vargaék", False),
             # The married name in -né.
             ("Kossuthné", True), ("Kossuthnénak", True), ("Vargánét", True),
-            ("Vargané", False)])
+            ("Vargané", False),
+            # A doubled final letter is written again after a hyphen.
+            ("Papp-pal", True), ("Kiss-sel", True)])
         # Written-out forms are the name and an ending, never a piece of
         # the name again (Munkácsyácsiban, of nem-Munkácsiban).
         self.assertEqual([], [w for w in self.entries
