@@ -305,18 +305,19 @@ class _Adder:
         _add(self.entries, name, fl)
         self.added += 1
 
-    def adjective(self, adj, capitalised=None):
+    def adjective(self, adj, capitalised=None, checked=True):
         """The -i adjective with its cases, accusative and plural
         (budapestinek, budapestit, budapestiek), and its capitalised form
         before a hyphen. `capitalised` is the form with every part of a
         hyphenated name capitalised, which names of wine regions and
-        institutions write (Balatonfüred-Csopaki, Kelet-Közép-Európai)."""
+        institutions write (Balatonfüred-Csopaki, Kelet-Közép-Európai).
+        A hand-picked adjective (not `checked`) skips the slip test."""
         own = self.entries.get(adj)
         if own is not None and own.startswith("!"):
             return
         # A word already accepted (pápai, made from pápa) gains the endings;
         # a new one must be no slip of a known word.
-        if own is None and not self.known(adj) and self.near_known(adj):
+        if checked and own is None and not self.known(adj) and self.near_known(adj):
             self.left_out.append(adj)
             return
         hs = harmonies(adj)
@@ -660,6 +661,8 @@ def add_names(registry, entries, log=print, common=None):
     for name in sorted(local):
         inner, surface = local[name]
         add.place(name, inner, surface)
+    for adj in places.SHORT_ADJECTIVES:
+        add.adjective(adj, checked=False)
     for form in places.OLD_LOCATIVES + places.NAME_PARTS:
         entries.setdefault(form, "")
     n_places = add.added

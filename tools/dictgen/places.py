@@ -136,40 +136,40 @@ VILLAGES_SURFACE = """
 Farkasrét Adyliget Istvántelek Pacsirtatelep Kiszugló Nagyzugló Alsórákos
 Törökőr Széphalom Zöldmál Kőérberek Kamaraerdő Csúcshegy Aranyhegy Megyer
 Madárdomb Gubacsidűlő Kossuthfalva Balatonfüred-Csopak Etyek Etyek-Buda
- Hajós-Baja Pannonhalma-Sokoróalja Mór-Kisbér Neszmély Szigetvár-Dencsháza
+Hajós-Baja Pannonhalma-Sokoróalja Mór-Kisbér Neszmély Szigetvár-Dencsháza
 Abasár Visonta Gyöngyöspata Gyöngyössolymos Markaz Domoszló Feldebrő Kompolt
 Kál Besenyőtelek Újlőrincfalva Tiszanána Maklár Andornaktálya Novaj Egerbakta
 Bükkszék Mátraderecske Nagyréde Hatvan-Újhatvan Hort Ecséd Zagyvaszántó Apc
 Selyp Nagykökényes Szarvasgede Erdőkürt Mátraverebély Szentkút Mátranovák
 Karancslapujtő Somoskőújfalu Somoskő Salgó Nógrádszakál Litke Szécsényfelfalu
-Nógrádmarcal Bercel Becske Nógrádsáp Diósjenő Márianosztra Nagybörzsöny
+Nógrádmarcal Bercel Becske Nógrádsáp Diósjenő Márianosztra
 Kóspallag Szokolya Nógrádverőce Vácduka Sződ Őrbottyán Vácegres Galgamácsa
-Galgahévíz Domony Vácszentlászló Zsámbok Tóalmás Tápiószentmárton
+Galgahévíz Vácszentlászló Zsámbok Tóalmás Tápiószentmárton
 Szentmártonkáta Kóka Tápiószőlős Jászfelsőszentgyörgy Jászágó Jászdózsa
 Jásztelek Jászalsószentgyörgy Jászszentandrás Jászjákóhalma Alattyán Jánoshida
 Tiszasüly Tiszabura Tiszaderzs Tiszaszentimre Tiszaszőlős Tiszaigar Tiszaörs
 Nagyiván Kunmadaras Berekfürdő Cibakháza Mezőhék Mesterszállás Rákócziújfalu
-Szajol Tiszavárkony Tószeg Szászberek Tiszajenő Csataszög Hunyadfalva
+Szajol Tószeg Szászberek Tiszajenő Csataszög Hunyadfalva
 Kuncsorba Kétpó Kőtelek Kunfehértó Bócsa Tázlár Soltszentimre Kaskantyú
 Jakabszállás Bugacpusztaháza Szank Móricgát Pálmonostora Petőfiszállás Gátér
 Tiszaug Kunszállás Fülöpjakab Kunbaracs Ladánybene Felsőlajos Táborfalva
 Pusztavacs Kakucs Újhartyán Tatárszentgyörgy Apaj Áporka Majosháza Délegyháza
-Taksony Szigetbecse Makád Lórév Szigetcsép Szigetújfalu Szigetszentmárton Érd-Parkváros
- Baracs Kisapostag Nagykarácsony Aba Soponya Tác Kőszárhegy
+Szigetbecse Makád Lórév Szigetcsép Szigetújfalu Szigetszentmárton Érd-Parkváros
+Baracs Kisapostag Aba Soponya Tác Kőszárhegy
 Fehérvárcsurgó Isztimér Bakonycsernye Balinka Pusztavám Söréd Zámoly
 Vértesacsa Vereb Kajászó Baracska Ráckeresztúr Tordas Alcsútdoboz Tabajd
 Vértesboglár Óbarok Bodmér Gánt Vértessomló Várgesztes Tatabánya-Bánhida
 Bánhida Vértesszőlős Héreg Bajna Epöl Nagysáp Csolnok Dág Sárisáp Tokodaltáró
 Bajót Mogyorósbánya Süttő Dunaszentmiklós Dunaalmás Almásfüzitő Naszály Kocs
 Mocsa Ete Nagyigmánd Kisigmánd Csém Gönyű Nagyszentjános Pér Töltéstava
-Győrújbarát Écs Győrszemere Tényő Ravazd Győrasszonyfa Bőny Rétalap Mezőörs
+Győrújbarát Écs Győrszemere Tényő Ravazd Győrasszonyfa Rétalap Mezőörs
 Győrújfalu Abda Börcs Kunsziget Győrzámoly Dunaszeg Dunaszentpál Győrladamér
-Máriakálnok Bezenye Várbalog Újrónafő Mosonszentmiklós Szany Farád Vásárosfalu
-Rábacsanak Kisfalud Kóny Bágyogszovát Rábapatona Fertőboz Balf Harka Kópháza
+Máriakálnok Bezenye Várbalog Újrónafő Mosonszentmiklós Farád Vásárosfalu
+Rábacsanak Kisfalud Bágyogszovát Rábapatona Fertőboz Balf Harka Kópháza
 Ágfalva Fertőszéplak Fertőhomok Pinnye Nagylózs Pereszteg Sopronhorpács Zsira
-Répcevis Und Egyházasfalu Iván Bükfürdő Sajtoskál Tompaládony
+Répcevis Und Egyházasfalu Iván Bükfürdő Sajtoskál
 Chernelházadamonya Acsád Meszlen Bozsok Kőszegszerdahely Lukácsháza
-Gyöngyösfalu Vép Táplánszentkereszt Sárvár-Rábasömjén Rábapaty Sótony
+Gyöngyösfalu Vép Táplánszentkereszt Sárvár-Rábasömjén Rábapaty
 Bejcgyertyános Kemenesszentmárton Kemenessömjén Ostffyasszonyfa Egyházashetye
 Borgáta Izsákfa Kemeneskápolna Magyarszombatfa Kercaszomor Apátistvánfalva
 Felsőszölnök Alsószölnök Rábagyarmat Csákánydoroszló Ivánc Hegyhátszentjakab
@@ -180,7 +180,7 @@ Zalabér Batyk Pakod Zalaszentiván Sárhida Zalaszentmihály Zalaistvánd
 Nagykapornak Gellénháza Nagylengyel Bázakerettye Tormafölde Pusztamagyaród
 Csesztreg Zalabaksa Pórszombat Kustánszeg Gosztola Szentgyörgyvár Becsehely
 Murakeresztúr Tótszerdahely Semjénháza Muraszemenye Lispeszentadorján Pölöske
-Zalaszántó Zalaháshágy Söjtör Teskánd Bocfölde Vasboldogasszony Zalaudvarnok
+Zalaszántó Zalaháshágy Söjtör Teskánd Bocfölde Zalaudvarnok
 Balatongyörök Keszthely-Fenékpuszta Fenékpuszta Badacsonytördemic Nemesgulács
 Raposka Hegymagas Ábrahámhegy Balatonhenye Monoszló Balatonszepezd Dörgicse
 Óbudavár Vászoly Pécsely Aszófő Balatonszőlős Felsőörs Királyszentistván Litér
@@ -195,9 +195,9 @@ Szőkedencs Buzsák Öreglak Somogyvámos Pamuk Somogytúr Gamás Karád Kötcse
 Nagycsepely Kapoly Andocs Somogymeggyes Bonnya Somogyacsa Kaposfüred Toponár
 Taszár Kaposújlak Kaposszerdahely Szenna Zselickisfalud Kaposgyarmat
 Bárdudvarnok Kaposmérő Böhönye Segesd Inke Porrogszentkirály Berzence Vízvár
-Homokszentgyörgy Lábod Somogyszob  Mesztegnyő Csömend Nikla
-Balatonszentgyörgy Vörs Sávoly Iregszemcse Pincehely Ozora Dég 
-Szabadhídvég Igar Pálfa Sárszentlőrinc Uzd Nagydorog Kajdacs Kölesd Györköny
+Homokszentgyörgy Lábod Somogyszob Mesztegnyő Csömend Nikla
+Balatonszentgyörgy Vörs Sávoly Iregszemcse Pincehely Ozora Dég
+Szabadhídvég Igar Pálfa Sárszentlőrinc Uzd Nagydorog Kajdacs Kölesd
 Fadd Tengelic Szedres Kistormás Bonyhádvarasd Kakasd Mucsfa Tevel Závod
 Váralja Grábóc Mórágy Alsónána Báta Pörböly Várdomb Alsónyék Sárpilis Sióagárd
 Kéty Murga Felsőnána Kocsola Dalmand Mecsekalja Husztót Bakonya Kővágószőlős
@@ -206,41 +206,42 @@ Beremend Villánykövesd Palkonya Lapáncsa Babarc Himesháza Véménd Palotaboz
 Erdősmecske Feked Óbánya Kisújbánya Püspökszentlászló Magyaregregy
 Vásárosdombó Szászvár Egyházaskozár Hegyhátmaréc Kárász Bikal Alsómocsolád
 Mindszentgodisa Királyegyháza Kétújfalu Mozsgó Zók Pécsbagota Gyód
-Zengővárkony Geresdlak Drávafok Drávasztára Kémes Drávapalkonya Kovácshida
+Geresdlak Drávafok Drávasztára Kémes Drávapalkonya Kovácshida
 Matty Drávaszerdahely Márfa Tésenfa Nagynyárád Majs Lippó Sátorhely Homorúd
 Dunaszekcső Erdősmárok Tiszapalkonya Oszlár Hejőbába Nemesbikk Ároktő
 Szentistván Mezőnagymihály Sály Tibolddaróc Bükkaranyos Sajólád Ónod Girincs
-Sajóhídvég Bőcs Sajóecseg Arnót Sajókeresztúr Sajóvámos Boldva Múcsony
+Sajóhídvég Bőcs Sajóecseg Arnót Sajókeresztúr Sajóvámos Boldva
 Kazincbarcika-Berente Berente Sajókaza Sajógalgóc Nagybarca Felsőtelekes
 Ormosbánya Izsófalva Szuhakálló Rudolftelep Sajókazinc Bánréve Serényfalva
-Trizs Szuhogy Szendrőlád Tornabarakony Égerszög Szin Hidvégardó Rakaca
-Boldogkőújfalu Hernádvécse Fony Mogyoróska Bodroghalom Karcsa Pácin
+Trizs Szuhogy Szendrőlád Égerszög Szin Hidvégardó Rakaca
+Boldogkőújfalu Hernádvécse Mogyoróska Bodroghalom Karcsa Pácin
 Zemplénagárd Lácacséke Tiszacsermely Dámóc Mezőzombor Megyaszó Sóstófalva
-Alsódobsza Taktaszada Prügy Rátka  Vágáshuta Nagyhuta
+Alsódobsza Taktaszada Prügy Rátka Vágáshuta Nagyhuta
 Kishuta Füzérkomlós Mikóháza Nyíregyháza-Sóstófürdő Sóstófürdő Sóstóhegy
-Nyírszőlős Nyírpazony Kálmánháza Nagycserkesz Nyírtura Sényő Nyírkarász Anarcs
+Nyírszőlős Kálmánháza Nagycserkesz Nyírtura Sényő Nyírkarász Anarcs
 Kékcse Tuzsér Nyírlövő Döge Fényeslitke Eperjeske Tiszaszentmárton Zsurk
 Tornyospálca Nyírbogát Nyírgyulaj Piricse Vállaj Mérk Penészlek Hodász
 Porcsalma Tyukod Ököritófülpös Tisztaberek Tiszacsécse Tiszabecs Milota Kölcse
 Nagyszekeres Gacsály Csengersima Nagyar Panyola Barabás Vámosatya Beregdaróc
-Gelénes Gergelyiugornya Tiszaadony Lónya Tiszavid Jánd Buj Paszab Timár
+Gelénes Gergelyiugornya Lónya Tiszavid Jánd Buj Paszab Timár
 Tiszanagyfalu Tiszaeszlár Tiszadada Nyírtass Gávavencsellő Nyírmártonfalva
 Hajdúvid Nagyrábé Darvas Magyarhomorog Körösszakál Álmosd Bagamér Kokad
-Újszentmargita Görbeháza Tetétlen Báránd  Bihardancsháza
-Mezőpeterd Gáborján Ecsegfalva Csárdaszállás Hunya Murony Bélmegyer Tarhos
+Újszentmargita Görbeháza Tetétlen Báránd Bihardancsháza
+Mezőpeterd Gáborján Ecsegfalva Csárdaszállás Hunya Bélmegyer Tarhos
 Szabadkígyós Csabacsűd Örménykút Telekgerendás Lőkösháza Kevermes Dombegyház
 Magyardombegyház Almáskamarás Medgyesbodzás Pusztaottlaka Végegyháza
 Magyarbánhegyes Kunágota Dombiratos Csanádapáca Pusztaföldvár Békéssámson
-Kaszaper Szarvas-Ószőlő Kétsoprony Fábiánsebestyén Szegvár Hódmezővásárhely-Batida
- Batida Székkutas Baks Dóc Balástya Csikéria Bácsborsód Bácsbokod
+Kaszaper Szarvas-Ószőlő Fábiánsebestyén Szegvár Hódmezővásárhely-Batida
+Batida Székkutas Baks Dóc Balástya Csikéria Bácsborsód Bácsbokod
 Tataháza Csávoly Felsőszentiván Szeremle Bátmonostor Érsekhalma Császártöltés
 Nemesnádudvar Imrehegy
-Fehérvár Iváncsa Füred Szemes Lelle Boglár Kenese Akarattya Szárszó Fenyves
+Fehérvár Iváncsa Pityerszer Füred Szemes Lelle Boglár Kenese Akarattya Szárszó Fenyves
 Györök Fűzfő Szepezd Akali Máriafürdő Újbuda Újhegy Kéthely Kétegyháza Nagykamarás Seregélyes Sárosd Környe Heréd Sarud Tokod Beled Bugyi Babócsa Ricse Muhi Bekecs Komoró Csengőd Újlengyel Dombori Poroszló Tarján Velem Juta Kamut Kásád
 """.split()
 
 VILLAGES_INNER = """
 Nagybajom Biharnagybajom Mezőkomárom
+Nagybörzsöny Domony Tiszavárkony Taksony Nagykarácsony Bőny Szany Kóny Tompaládony Sótony Vasboldogasszony Györköny Zengővárkony Múcsony Tornabarakony Fony Nyírpazony Tiszaadony Murony Kétsoprony
 Tétény Gyöngyösoroszi Szurdokpüspöki Karancskeszi Ludányhalászi Herencsény
 Terény Cserhátsurány Nagyoroszi Jászivány Vezseny Páhi Orgovány Csákberény
 Annavölgy Tárkány Öttevény Vámosszabadi Darnózseli Bősárkány Rábapordány
@@ -560,6 +561,13 @@ manila merkúr mezopotámia málta nagybecskerek nevada nílus ohio oxford perzs
 pest philadelphia pireneusok pisa pittsburgh párkány rajna solymár szajna
 szerencs szilézia tibet tirol utah vatikán vermont várpalota ószövetség
 újszövetség kuba kongó jupiter újpest
+""".split()
+
+# -i adjectives of the short names that speech gives towns (csabai
+# kolbász of Békéscsaba, vásárhelyi of Hódmezővásárhely).
+SHORT_ADJECTIVES = """
+csabai vásárhelyi szoboszlói böszörményi halasi félegyházi újhelyi
+nánási szentmiklósi
 """.split()
 
 # The -i adjectives that do not follow the rule of names.py.

@@ -139,7 +139,8 @@ class NameEntriesTest(unittest.TestCase):
             ("Budán", True), ("budán", False), ("buda", False),
             # Villages; most take -on/-en/-ön, those in -i and -ény -ban/-ben.
             ("Abasáron", True), ("Páhiban", True), ("Páhin", False),
-            ("Herencsényben", True), ("Széphalmon", True), ("Széphalomon", False),
+            ("Herencsényben", True), ("Nagybörzsönyből", True),
+            ("Széphalmon", True), ("Széphalomon", False),
             # The question particle after a case and after the name.
             ("Budapesten-e", True), ("Győrben-e", True), ("Budapest-e", True),
             ("Győrön-e", False)])
@@ -151,6 +152,8 @@ class NameEntriesTest(unittest.TestCase):
             ("athéni", True), ("kelet-európai", True), ("magyarországi", True),
             ("mórahalmi", True), ("egeri", False), ("alpesi", True),
             ("budai", True), ("budaiak", True),
+            # The short name of a town in speech (csabai kolbász).
+            ("csabai", True), ("vásárhelyiek", True),
             # -háza and -falva: the short adjective, and the whole stem that
             # names of institutions keep.
             ("pálházi", True), ("pálházai", True),
