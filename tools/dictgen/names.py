@@ -554,7 +554,7 @@ avar bácsi bazilika bujdosó buddha cserepes citadella esze fehérvári fejtő 
 jobbik kanizsai
 kádár kapás kenyeres kulcsár lev madaras madonna nádor népszabadság newton
 oláh omega operaház őrs pascal penny pintér rapport rejtő schilling skorpió
-tünde vajda varró várkert vigadó
+tornyos tünde vajda varró várkert vigadó ötvös
 """.split())
 
 
