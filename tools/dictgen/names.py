@@ -70,7 +70,10 @@ _HARMONY_BY_SOUND = {"Hawking": (hungarian.BACK_HARMONY,),
                      "Churchill": (hungarian.FRONT_HARMONY,),
                      "Snapchat": (hungarian.FRONT_HARMONY,),
                      "Murphy": (hungarian.FRONT_HARMONY,),
-                     "Sheeran": (hungarian.FRONT_HARMONY,)}
+                     "Sheeran": (hungarian.FRONT_HARMONY,),
+                     "Steam": (hungarian.FRONT_HARMONY,),
+                     "Threads": (hungarian.FRONT_HARMONY,),
+                     "Gmail": (hungarian.FRONT_HARMONY,)}
 
 # Names of the world that take their endings after a hyphen and end in a
 # sound that their spelling hides: the consonant that -val/-vá turn into
@@ -97,7 +100,12 @@ _HYPHENATED_SOUNDS = {
     "iPhone": "nB", "Danone": "nB", "Fortnite": "tB", "Magritte": "tB",
     "Vuillard": "rB", "Toulouse-Lautrec": "kF", "Lautrec": "kF",
     "Hugues": "gF", "Spotify": "jB", "Lagarde": "dB", "Villeneuve": "vF",
-    "Drake": "kF", "Kane": "nF", "Marchand": "nB",
+    "Drake": "kF", "Kane": "nF", "Keane": "nF", "SpaceX": "szF", "Marchand": "nB", "Airbnb": "bF",
+    "Eurowings": "szF", "Subway": "jF",
+    "Greene": "nF",
+    "Boyle": "lB", "Lagrange": "zsB", "Coleridge": "dzsF", "Constable": "lF",
+    "Winehouse": "szB", "Beatles": "szF", "Lance": "szB", "Bruce": "szB",
+    "Kate": "tF", "Auguste": "tB", "Gustave": "vB",
 }
 
 # A short o or ö at the end of a foreign name lengthens before an ending,
@@ -120,6 +128,10 @@ def _name_case_blocks(registry):
             rules = paradigms.rules_for(
                 seqs, lambda s, h=h: paradigms._noun_rows(
                     True, True, paradigms._starts_with_doubling(s), h), h)
+            # The question particle after every case (Budapesten-e,
+            # Szegedre-e), and the bare name (Budapest-e).
+            rules += [(strip, add + "-e", cond) for strip, add, cond in rules]
+            rules.append(("", "-e", "."))
             # Throughout the place (Európa-szerte, Magyarország-szerte).
             rules.append(("", "-szerte", "."))
             registry.rules.add_block("SFX", flag, True, rules)
@@ -271,7 +283,11 @@ class _Adder:
                 self.entries.setdefault(name[:-2] + ending, "")
         adj = i_adjective(name)
         if adj:
-            self.adjective(adj)
+            self.adjective(adj, _capitalised_like(name, adj))
+        if adj and name.lower().endswith(("háza", "falva")):
+            # Names of institutions keep the whole stem (Pálházai Erdei
+            # Vasút next to pálházi).
+            self.adjective(name.lower() + "i", _capitalised_like(name, name.lower() + "i"))
 
     def put(self, name, fl):
         if name in places.DROPPING:
@@ -289,16 +305,19 @@ class _Adder:
         _add(self.entries, name, fl)
         self.added += 1
 
-    def adjective(self, adj):
+    def adjective(self, adj, capitalised=None, checked=True):
         """The -i adjective with its cases, accusative and plural
         (budapestinek, budapestit, budapestiek), and its capitalised form
-        before a hyphen."""
+        before a hyphen. `capitalised` is the form with every part of a
+        hyphenated name capitalised, which names of wine regions and
+        institutions write (Balatonfüred-Csopaki, Kelet-Közép-Európai).
+        A hand-picked adjective (not `checked`) skips the slip test."""
         own = self.entries.get(adj)
         if own is not None and own.startswith("!"):
             return
         # A word already accepted (pápai, made from pápa) gains the endings;
         # a new one must be no slip of a known word.
-        if own is None and not self.known(adj) and self.near_known(adj):
+        if checked and own is None and not self.known(adj) and self.near_known(adj):
             self.left_out.append(adj)
             return
         hs = harmonies(adj)
@@ -307,6 +326,8 @@ class _Adder:
         fl += "".join(self.registry.flag_of["plural2-" + ("B" if h == "B" else "F")]
                       for h in hs)
         _add(self.entries, adj, fl)
+        if capitalised:
+            _add(self.entries, capitalised, fl)
         # Capitalised, it starts the names of landscapes and waters before a
         # hyphen (Keszthelyi-öböl, Római-part, Tihanyi-félsziget).
         _add(self.entries, adj[0].upper() + adj[1:] + "-", flags.COMPOUND_FIRST_FLAG)
@@ -379,6 +400,17 @@ class _Adder:
             self.registry.flag_of["acc-" + ("a" if h == "B" else "e")] for h in hs))
         _add(self.entries, married, fl + self.registry.flag_of["acc-t"])
 
+    def doubled_final(self, name):
+        """A name ending in a doubled letter writes that letter again after
+        a hyphen before -val/-vel and -vá/-vé (Papp-pal, Kiss-sel)."""
+        low = name.lower()
+        cons, doubled = hungarian.final_consonant(low)
+        if not doubled or len(cons) != 1 or hungarian.ends_in_vowel(low):
+            return
+        back = harmonies(low)[0] == hungarian.BACK_HARMONY
+        for ending in ("al", "á") if back else ("el", "é"):
+            self.entries.setdefault(name + "-" + cons + ending, "")
+
     def families(self, word):
         """The paradigm families of the flags of `word` in the entries."""
         return {self.registry.variant_of[x].family for x in self.entries.get(word, "")
@@ -430,6 +462,18 @@ class _Adder:
         self.added += 1
 
 
+def _capitalised_like(name, adj):
+    """`adj` with each part after a hyphen capitalised where the part of
+    `name` is (Kis-Balaton: Kis-Balatoni), or None when only the first
+    part is."""
+    parts, name_parts = adj.split("-"), name.split("-")
+    if len(parts) < 2 or len(parts) != len(name_parts) or \
+            not any(p[:1].isupper() for p in name_parts[1:]):
+        return None
+    return "-".join(a[0].upper() + a[1:] if n[:1].isupper() else a
+                    for a, n in zip(parts, name_parts))
+
+
 # Names whose final y follows t, g, l or n but is read as i (Vörösmarty,
 # Batthyány: battyányi).
 _Y_AFTER_DIGRAPH = frozenset(["Vörösmarty", "Batthyány", "Penny"])
@@ -473,6 +517,35 @@ def hyphen_only_compounds(entries, names):
             _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
 
 
+_NOT_IN_LAST_PART = frozenset(flags.COMPOUND_FLAG + flags.COMPOUND_FIRST_FLAG +
+                              flags.QUESTION_FLAG + flags.HYPHENATED_FLAG)
+
+
+def double_barrelled(entries, surnames):
+    """Lets two surnames join with a hyphen (Kiss-Rigó, Nagy-Tóthnak): the
+    first part before its hyphen starts the compound, the capitalised
+    second part ends it. A surname that is a common word too (Szabó,
+    Kovács) gains a capitalised entry with the endings of the word, which
+    only capitalised text matches."""
+    for name in sorted(surnames):
+        if len(name) < 3 or "-" in name or not name[:1].isupper():
+            continue
+        f = entries.get(name)
+        low = entries.get(name.lower())
+        if f is None and (low is None or low.startswith("!")) or \
+                f is not None and f.startswith("!"):
+            continue
+        if low is not None and not low.startswith("!"):
+            _add(entries, name, [x for x in low if x not in _NOT_IN_LAST_PART])
+        _add(entries, name, flags.COMPOUND_LAST_FLAG)
+        _add(entries, name + "-", flags.COMPOUND_FIRST_FLAG)
+        # The married name and the family (Tóth-Kovácsné, Nagy-Vargáék).
+        base = name[:-1] + ("á" if name[-1] == "a" else "é") if name[-1] in "ae" else name
+        for form in (base + "né", base + "ék"):
+            if form in entries:
+                _add(entries, form, flags.COMPOUND_LAST_FLAG)
+
+
 # Lower-case copies of names that are common words the headwords miss:
 # nouns (bácsi, kádár, omega), participles (rejtő, varró), adjectives in -s
 # (cserepes, kenyeres) and inflected forms (esze).
@@ -481,7 +554,7 @@ avar bácsi bazilika bujdosó buddha cserepes citadella esze fehérvári fejtő 
 jobbik kanizsai
 kádár kapás kenyeres kulcsár lev madaras madonna nádor népszabadság newton
 oláh omega operaház őrs pascal penny pintér rapport rejtő schilling skorpió
-tünde vajda varró várkert vigadó
+tornyos tünde vajda varró várkert vigadó ötvös
 """.split())
 
 
@@ -553,10 +626,12 @@ def add_names(registry, entries, log=print, common=None):
             old = local.get(n, (False, False))
             local[n] = (old[0] or inner, old[1] or surface)
 
-    place(places.HU_SURFACE + places.REGIONS_SURFACE + places.MOUNTAINS_SURFACE +
+    place(places.HU_SURFACE + places.VILLAGES_SURFACE + places.REGIONS_SURFACE +
+          places.MOUNTAINS_SURFACE +
           places.PLANETS +
           places.ABROAD_SURFACE + places.COUNTRIES_SURFACE, False, True)
-    place(places.HU_INNER + places.COUNTIES + places.REGIONS_INNER +
+    place(places.HU_INNER + places.VILLAGES_INNER + places.COUNTIES +
+          places.REGIONS_INNER +
           places.MOUNTAINS_INNER + places.ABROAD_INNER, True, False)
     place(places.HU_BOTH + places.WATERS + places.ABROAD_BOTH, True, True)
     n_countries = 0
@@ -586,6 +661,8 @@ def add_names(registry, entries, log=print, common=None):
     for name in sorted(local):
         inner, surface = local[name]
         add.place(name, inner, surface)
+    for adj in places.SHORT_ADJECTIVES:
+        add.adjective(adj, checked=False)
     for form in places.OLD_LOCATIVES + places.NAME_PARTS:
         entries.setdefault(form, "")
     n_places = add.added
@@ -606,6 +683,7 @@ def add_names(registry, entries, log=print, common=None):
     for name in sorted(hungarian_people - world):
         if len(name) >= 3 and "-" not in name:
             add.family(name)
+            add.doubled_final(name)
     n_people = add.added - n_places
     for name in organisations.INFLECTED:
         add.person(name, world=True)
@@ -617,6 +695,11 @@ def add_names(registry, entries, log=print, common=None):
              set(people.WORLD_HYPHENATED) | set(organisations.INFLECTED) |
              set(organisations.HYPHENATED) | firsts)
     hyphen_only_compounds(entries, named)
+    for word in places.COPIES_AFTER_ADJECTIVES:
+        entries.pop(word, None)
+    surnames = (set(people.HUNGARIANS) - set(people.GIVEN_NAMES)) | \
+        set(foreign_vocabulary.HUNGARIAN_SURNAMES)
+    double_barrelled(entries, surnames - given - world)
     n_units = units.add_units(registry, entries)
     log("names: %d places and -i adjectives (%d countries), %d people, %d units "
         "and abbreviations" % (n_places, n_countries, n_people, n_units))

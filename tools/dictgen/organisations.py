@@ -24,13 +24,26 @@ Sziget Ördögkatlan Bánkitó Corvinus Groupama
 Uber Wolt Foodora Boeing Nokia Lego Oxfam Gundel
 Viber LinkedIn Pinterest Reddit Tinder Booking Revolut PayPal Xiaomi Zara
 Fiat Hyundai Pixar Xbox Minecraft Rolex WhatsApp Snapchat
+Discord Twitch   Mastodon Alibaba AliExpress Temu Shein Etsy
+Zalando Jófogás Vatera Glovo  Trivago Expedia Tripadvisor  Wizzair
+Qatar  Huawei Kia Cupra Lada Electrolux Whirlpool Miele Hervis Reebok
+Primark Hulu Warner Steam Roblox  Copilot Photoshop Canva Nutella Haribo
+ UniCredit Telegram Zoom Threads Messenger Signal Wish Nvidia Motorola
+Lenovo Asus Acer Dell Sony Nissan Mazda Dacia Seat Volvo Jeep Lamborghini
+Maserati Jaguar Siemens Philips Douglas Adidas Marvel Universal Nintendo
+Gemini Excel PowerPoint Outlook Gmail Firefox Safari Fanta Ferrero Heineken
+Raiffeisen Erste Visa Mastercard Mol Honvéd Vasas Opus Masterplast Mercedes
+Hungarikum Hungaroton Libri Magvető Corvina Partizán   
+Szerencsejáték Tippmix Ötöslottó Hatoslottó Vígszínház Trafó Jurányi Átrium
+Zeneakadémia Nébih HungaroMet
 """.split()
 
 # Names read otherwise than written: they take the endings after a hyphen
 # (Greenpeace-szel, Starbucks-ban).
 HYPHENATED = """
 Greenpeace Starbucks Ryanair Google Apple YouTube iPhone eBay Danone
-Fortnite ChatGPT PlayStation Playstation Spotify
+Fortnite ChatGPT PlayStation Playstation Spotify Airbnb Eurowings Subway SpaceX
+BlackRock Berkshire
 """.split()
 
 # Lower-case adjectives in -s of parties and clubs, with their endings

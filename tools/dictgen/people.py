@@ -178,6 +178,14 @@ Vékony Veres Vértes Vida Vig Vigh Vincze Virág Virágh Vitéz Vízi Vörös
 Zágoni Zámbó Zentai Zsoldos Zsolnai Bogdán Hrúz Konkoly Konkoly-Thege
 Barna Bánk Csikós Dankó Földes Gombos Győrfi Keszler Kollár Lenkey Lovas Marton
 Toldi
+Végh Sáfrán Szőllősi Gyuris Bókay Csáki Csernák Héjjas Kószó Mayer Mikó Páli
+Pócs Szalóki Szente Turóczi Vermes Vizi Mogyorósi Tarnai Czeglédi Csapó Csató
+Dancsó Dékány Duró Érsek Fésűs Gubicza Halmai Hámori Kanyó Kerekes Magyari
+Makra Nyerges Ocskó Orsós Ötvös Patkó Pék Rab Radnai Rónai Rozs Rusz Sós
+Szántai Szikszai Tallósi Tasnádi Tatár Tornyos Tölgyesi Vadas Vecsei Vitányi
+Buzás Dóka Gazsó Horog Kakas Kecskeméti Kerényi Koós Kostyál Kovách Lipták
+Mike Mohos Nagygyörgy Nyikos Pallagi Pozsár Ráday Rajnai Sárkány Simó Sinka
+Szabolcsi Szakál Szegedi Szomor Szuromi Vég Zágon Zombori Zsidó Zsiga
 """.split()
 
 # Given names that the name-day calendar lacks: newer and rarer Hungarian
@@ -273,33 +281,124 @@ Mondrian Hockney Banksy Lewandowski Modric Bellingham Benzema Shakira Buffett
 Schiele Munch Miró Modigliani Kahlo Rothko Weber Yamal
 Sabalenka Swiatek Evenepoel Sheeran Bieber Gosling Piastri Georgieva
 Zendaya Murphy Bergoglio Metallica Queen
+Bruckner Offenbach Elgar Holst Britten Webern Hindemith Weill Skrjabin Copland
+Penderecki Szymanowski Górecki Piazzolla Masaccio Donatello Bernini Hals
+Brueghel Holbein Cranach Hogarth Sisley Kokoschka Ensor Malevics Pollock
+Lichtenstein Koons Hirst Abramović Kusama Gaudí Niemeyer Gehry Calatrava
+Szophoklész Arisztophanész Hölderlin Novalis Thackeray Huxley Ishiguro McEwan
+Ionesco Musil Böll Zweig Roth Handke Hašek Miłosz Szymborska Lem Andrić Pamuk
+Cortázar Llosa Saramago Pessoa Eco Calvino Pirandello Ferrante Franzen Grisham
+Simenon Kawabata Mishima Achebe Augustinus Schelling Derrida Arendt Adorno
+Lévinas Rawls Harari Erikson Brahe Huygens Hilbert Noether Poincaré Lister
+Jenner Fleming Rutherford Dirac Feynman Higgs Marconi Lamarck Watson Crick
+Dawkins Goodall Loyola Augustus Nero Bismarck Salazar Eisenhower Guterres
+Modrić Griezmann Kroos Neuer Beckham Rooney Ibrahimović Iniesta Casillas Pirlo
+Maldini Eusébio Figo Wenger Simeone Tuchel Nagelsmann Flick Murray Zverev
+Gauff Bryant Jokić Dončić Wembanyama Sainz Merckx Biles Bubka Isinbajeva
+Kipchoge Duplantis Warholm Ohtani Springsteen Eilish Lipa Coldplay Nirvana
+Bocelli Netrebko Kaufmann Sorrentino Wajda Kieślowski Polański Almodóvar
+Haneke Lanthimos Wenders Ozon Newman Hoffman Affleck Winslet Cumberbatch Waltz
+Bardem Bellucci Benigni Willy Jakob Gerwig Lecornu Hathaway Kolletschka Hebra Rokitansky Fryderyk Henri Edgar Edvard Ernest
+Virginia Franz Thomas Bertolt Rainer Umberto Italo Gabriel Jorge Haruki Orhan
+Salman Václav Bohumil Jaroslav Niels Werner Erwin Enrico Richard Alan Marie
+Louis Gregor Ivan Theodore Dwight Ronald Mahatma Zlatan Toni Manuel Johan Andy
+Jannik Iga Aryna Coco Venus Maria Simone Katie LeBron Kobe Tadej Jonas Remco
+Chris Eddy Nadia Sergej Jelena Eliud Armand Karsten Shohei Elton Amy Dua Lady
+Krzysztof Roman Yorgos Wim Dustin Benedict Christoph Javier Monica Johnny Matt
+Ryan Julia Natalie Scarlett Margot Anthony Gary Penélope Alain Jean-Paul
+Gérard Léa Sophia Marcello
+Quentin Julius Greta Sherlock Christopher Jessica Ashley Amanda Brian Jason
+Eric Steven Joshua Jacob Tyler Brandon Aaron Adam Nathan Zachary Sean Patrick
+Ethan Noah Liam Oliver Lucas Mason Logan Henry Owen Elijah Aiden Caleb Connor
+Hunter Austin Evan Ian Gavin Jayden Trevor Colin Dennis Douglas Gregory
+Jeffrey Keith Kenneth Larry Raymond Roy Terry Bobby Craig Earl Fred Gerald
+Glen Harold Howard Jerry Jimmy Leonard Marvin Melvin Norman Philip Phillip
+Ralph Randy Samuel Stanley Todd Travis Vernon Warren Emily Madison Olivia
+Isabella Ava Mia Abigail Samantha Sarah Elizabeth Alexis Hailey Lily Addison
+Brianna Kayla Lauren Megan Rachel Hannah Victoria Alyssa Kimberly Melissa
+Nancy Patricia Rebecca Sandra Susan Betty Carol Deborah Donna Dorothy Helen
+Karen Kathleen Lisa Mary Pamela Ruth Sharon Shirley Janet Judy Kelly Cynthia
+Heather Tiffany Crystal Amber Britney Whitney Courtney Chelsea Lindsay Kristen
+Erin Meghan Harper Evelyn Aria Luna Layla Zoey Nora Hazel Aurora Savannah
+Audrey Skylar Paisley Everly Genesis Kinsley Allison Maya Madelyn Serenity
+Aubrey Violet Willow Lucy Eleanor Riley Hans Dieter Günter Günther Horst Uwe
+Jörg Manfred Rolf Rüdiger Ulrich Wolfram Heinz Karlheinz Lutz Matthias Tobias
+Florian Maximilian Moritz Lukas Niklas Leon Finn Elias Felix Jan Philipp
+Johannes Julian Fabian Marcel Benedikt Annalena Sabine Monika Gabriele Renate
+Brigitte Heike Birgit Anja Katrin Steffi Jutta Sigrid Gudrun Hildegard Gertrud
+Ilse Lieselotte Franziska Lena Leonie Sophie Mila Emilia Clara Frieda Lotte
+Luigi Angelo Vincenzo Pietro Salvatore Franco Domenico Bruno Michele Giorgio
+Aldo Stefano Fabio Lorenzo Riccardo Davide Federico Gianluigi Gianni Enzo Dino
+Romano Giulia Chiara Francesca Federica Sara Valentina Alessia Elisa Elena
+Silvia Paola Roberta Donatella Gianna Rosa Lucia Teresa Carla Sofia Ginevra
+Beatrice Ludovica Elisabetta Francisco Jesús Ángel Alejandro Alberto Raúl
+Álvaro Enrique Ramón Vicente Joaquín Santiago Mateo Martín Gonzalo Rubén Óscar
+Ignacio Emilio Guillermo María Carmen Josefa Isabel Dolores Pilar Rosario
+Mercedes Cristina Lucía Marta Raquel Beatriz Rocío Nuria Inmaculada Ana
+Montserrat Alba Noelia Irene Claudia Sofía Valeria Daniela Camila Gabriela
+Ximena Guadalupe Salma Evita Eva Juana Luisa Leticia Lourdes Luís Tiago Rui
+Nuno Sérgio Ricardo Vítor Paulo André Gonçalo Bernardo Diogo Rodrigo Piotr
+Tomasz Paweł Marcin Michał Grzegorz Józef Łukasz Zbigniew Jerzy Tadeusz
+Dariusz Mariusz Wojciech Ryszard Jakub Kazimierz Rafał Jacek Janusz Mirosław
+Maciej Sławomir Jarosław Kamil Wiesław Władysław Lech Bronisław Beata
+Agnieszka Małgorzata Joanna Katarzyna Ewa Magdalena Elżbieta Krystyna Zofia
+Halina Irena Aleksandra Dorota Jadwiga Wanda Iwona Jiří Josef Miroslav Zdeněk
+Vladimír Ladislav Stanislav Karel Tomáš Lukáš Ondřej Vojtěch Matěj Radek Lenka
+Jana Hana Věra Kateřina Markéta Tereza Eliška Michaela Ivana Juraj Ľubomír
+Štefan Matúš Marián Miroslava Dušan Dragan Zoran Goran Milorad Nenad Slobodan
+Vuk Dejan Željko Ivica Ante Tomislav Zdravko Branimir Vesna Dragana Milica
+Ljiljana Snežana Nikos Giorgos Dimitris Kostas Yannis Andreas Stavros Kyriakos
+Nikolaos Eleni Katerina Vasilis Georgi Dimitar Boyko Rumen Rosen Todor Zhivko
+Gheorghe Vasile Nicolae Mircea Victor Dan Adrian Cătălin Viorica Simona Ioana
+Mehmet Mustafa Ahmet Ali Hüseyin Hasan Murat Ömer Osman Yusuf Emre Burak Ayşe
+Fatma Emine Hatice Zeynep Elif Merve Selin Ekrem Kemal Bülent Ahmed Mohammed
+Muhammad Abdullah Omar Hassan Hussein Khalid Karim Rashid Tariq Yasser Bashar
+Saddam Hamad Abdul Fatima Aisha Zahra Yasmin Amira Mariam Yair Yitzhak Shimon
+Ariel Moshe Avraham Golda Natan Rahul Rajiv Indira Sonia Priya Vijay Amit
+Sanjay Jinping Wang Zhang Chen Mao Deng Shinzo Fumio Yoshihide Shigeru
+Naruhito Akihito Hirohito Yoko Akira Hayao Kenji Yuki Kazuo Moon Yoon Lee Park
+Jong Jae Nyikolaj Konsztantyin Gennagyij Valerij Artyom Maxim Kirill Ilja
+Ruszlan Petro Olekszandr Olekszij Andrij Jevhen Vadim Valentyin Szvjatoszlav
+Irina Ljudmila Anasztaszija Jekatyerina Marija Darja Valentyina Galina
+Nagyezsda Oxana Olena
 """.split()
 
 # People whose names are read otherwise than written or end in a silent
 # letter: they take the endings after a hyphen (Shakespeare-rel,
 # Rousseau-t, Renault-val).
 WORLD_HYPHENATED = """
-Shakespeare Lorentz Erlenmeyer Curie Voltaire Rousseau Descartes
-Montesquieu Diderot Delacroix Degas Renoir Debussy Rameau Couperin 
-Racine Corneille Montaigne Rabelais Baudelaire Apollinaire Mitterrand
-Chirac Hollande Barnier Bayrou Renault Peugeot Citroën Bordeaux Cousteau
-Braque Matisse Rodin  Daguerre Becquerel Coubertin Dior Chanel
-Boucher Gounod Saint-Saëns Boulez Messiaen Camus Hugo Cheney Rice Pompeo
-Mattis Romney Kennedy Disney Hemingway Wayne Bowie Monroe Moore Pierce
-Blake Wordsworth Yeats Thoreau Joyce Wilde Shaw Pound Poe Browne Lowe Rowe
-Hume Locke Klee Lloyd Wright Carnegie Porsche Versace Bizet Monet Manet
-Cézanne Gauguin Sartre Rimbaud Verlaine Villon Balzac Flaubert Dumas Verne
-Zidane Mourinho Leclerc Pinochet Vance Adele Jolie Cruise Christie Doyle
-Hawthorne Livingstone Jeanne Defoe Keats Hobbes Dickens Gates Jobs Harris
-Williams James Woods Phelps Hanks Brahms Strauss Gauss Rubens Sibelius
-Elvis Callas Carreras Truss Kallas Bush Scorsese Kubrick Hitchcock Planck
-Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges Cervantes Kerouac
-Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine Nicolas
-Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris Jack
-Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
-Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur Magritte Vuillard
-Toulouse-Lautrec Bonnard Seurat Pissarro Hugues Lautrec Lagarde Villeneuve
-Drake Kane Marchand
+Shakespeare Lorentz Erlenmeyer Curie Voltaire Rousseau Descartes Montesquieu
+Diderot Delacroix Degas Renoir Debussy Rameau Couperin Racine Corneille
+Montaigne Rabelais Baudelaire Apollinaire Mitterrand Chirac Hollande Barnier
+Bayrou Renault Peugeot Citroën Bordeaux Cousteau Braque Matisse Rodin Daguerre
+Becquerel Coubertin Dior Chanel Boucher Gounod Saint-Saëns Boulez Messiaen
+Camus Hugo Cheney Rice Pompeo Mattis Romney Kennedy Disney Hemingway Wayne
+Bowie Monroe Moore Pierce Blake Wordsworth Yeats Thoreau Joyce Wilde Shaw
+Pound Poe Browne Lowe Rowe Hume Locke Klee Lloyd Wright Carnegie Porsche
+Versace Bizet Monet Manet Cézanne Gauguin Sartre Rimbaud Verlaine Villon
+Balzac Flaubert Dumas Verne Zidane Mourinho Leclerc Pinochet Vance Adele Jolie
+Cruise Christie Doyle Hawthorne Livingstone Jeanne Defoe Keats Hobbes Dickens
+Gates Jobs Harris Williams James Woods Phelps Hanks Brahms Strauss Gauss
+Rubens Sibelius Elvis Callas Carreras Truss Kallas Bush Scorsese Kubrick
+Hitchcock Planck Leibniz Kurz Sánchez Alcaraz Márquez Velázquez Borges
+Cervantes Kerouac Brontë Zinedine Joe Mike George Steve Jacques Pierre Marine
+Nicolas Francois Charles Claude Jean Nicole Freddie Thierry Lewis Max Boris
+Jack Amadeus Friedrich Charlie Habeck Baerbock Iohannis Mitsotakis Norris
+Vingegaard Coelho Rajoy Bezos Paul Faraday Pasteur Magritte Vuillard Toulouse-Lautrec
+ Bonnard Seurat Pissarro Hugues Lautrec Lagarde Villeneuve Drake Kane
+Marchand Keane Gainsborough Ingres Courbet Millet Corot Léger Basquiat
+Greene Waugh Rushdie Beauvoir Houellebecq Foucault Piaget Maslow Boyle
+Coulomb Lagrange Fourier Cauchy Lavoisier Attenborough Froome Winehouse
+Beatles Chalamet Seydoux Constable Coleridge Laplace Lovelace Babbage Berkeley
+Updike Melville Michelle Jamie Kylie Auguste Billie Bruce Catherine Gustave
+Juliette Kate Lance
+Kyle Luke Chase Cole Willie Eugene Lawrence Chloe Grace Brooke Katherine
+Stephanie Julie Diane Alice Charlotte Penelope Claire Caroline Sadie Philippe
+Christophe Frédéric François Laurent Olivier Didier Bernard Christian Daniel
+Dominique Éric Sébastien Stéphane Julien Antoine Maxime Mathieu Guillaume Théo
+Raphaël Arthur Jules Adrien Benoît Gilles Yves Serge Rémi Sylvain Édouard
+Élisabeth Isabelle Sylvie Nathalie Sandrine Valérie Véronique Christine
+Aurélie Céline Émilie Camille Chloé Manon Anne Pauline Lucie Élodie
 """.split()
 
 # Peoples and languages, in lower case, as nouns and adjectives with the

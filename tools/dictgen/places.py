@@ -130,18 +130,146 @@ Balkány Dunaharaszti Örkény Balatonudvari Balatonakali Káptalantóti
 Monostorapáti Nagyvázsony Túristvándi Bakonybél Kehidakustány Magyarpolány
 """.split()
 
+# Villages and smaller towns with -on/-en/-ön, and the few with -ban/-ben
+# (most names ending in -i, -ány/-ény or -völgy: Páhiban, Terényben).
+VILLAGES_SURFACE = """
+Farkasrét Adyliget Istvántelek Pacsirtatelep Kiszugló Nagyzugló Alsórákos
+Törökőr Széphalom Zöldmál Kőérberek Kamaraerdő Csúcshegy Aranyhegy Megyer
+Madárdomb Gubacsidűlő Kossuthfalva Balatonfüred-Csopak Etyek Etyek-Buda
+Hajós-Baja Pannonhalma-Sokoróalja Mór-Kisbér Neszmély Szigetvár-Dencsháza
+Abasár Visonta Gyöngyöspata Gyöngyössolymos Markaz Domoszló Feldebrő Kompolt
+Kál Besenyőtelek Újlőrincfalva Tiszanána Maklár Andornaktálya Novaj Egerbakta
+Bükkszék Mátraderecske Nagyréde Hatvan-Újhatvan Hort Ecséd Zagyvaszántó Apc
+Selyp Nagykökényes Szarvasgede Erdőkürt Mátraverebély Szentkút Mátranovák
+Karancslapujtő Somoskőújfalu Somoskő Salgó Nógrádszakál Litke Szécsényfelfalu
+Nógrádmarcal Bercel Becske Nógrádsáp Diósjenő Márianosztra
+Kóspallag Szokolya Nógrádverőce Vácduka Sződ Őrbottyán Vácegres Galgamácsa
+Galgahévíz Vácszentlászló Zsámbok Tóalmás Tápiószentmárton
+Szentmártonkáta Kóka Tápiószőlős Jászfelsőszentgyörgy Jászágó Jászdózsa
+Jásztelek Jászalsószentgyörgy Jászszentandrás Jászjákóhalma Alattyán Jánoshida
+Tiszasüly Tiszabura Tiszaderzs Tiszaszentimre Tiszaszőlős Tiszaigar Tiszaörs
+Nagyiván Kunmadaras Berekfürdő Cibakháza Mezőhék Mesterszállás Rákócziújfalu
+Szajol Tószeg Szászberek Tiszajenő Csataszög Hunyadfalva
+Kuncsorba Kétpó Kőtelek Kunfehértó Bócsa Tázlár Soltszentimre Kaskantyú
+Jakabszállás Bugacpusztaháza Szank Móricgát Pálmonostora Petőfiszállás Gátér
+Tiszaug Kunszállás Fülöpjakab Kunbaracs Ladánybene Felsőlajos Táborfalva
+Pusztavacs Kakucs Újhartyán Tatárszentgyörgy Apaj Áporka Majosháza Délegyháza
+Szigetbecse Makád Lórév Szigetcsép Szigetújfalu Szigetszentmárton Érd-Parkváros
+Baracs Kisapostag Aba Soponya Tác Kőszárhegy
+Fehérvárcsurgó Isztimér Bakonycsernye Balinka Pusztavám Söréd Zámoly
+Vértesacsa Vereb Kajászó Baracska Ráckeresztúr Tordas Alcsútdoboz Tabajd
+Vértesboglár Óbarok Bodmér Gánt Vértessomló Várgesztes Tatabánya-Bánhida
+Bánhida Vértesszőlős Héreg Bajna Epöl Nagysáp Csolnok Dág Sárisáp Tokodaltáró
+Bajót Mogyorósbánya Süttő Dunaszentmiklós Dunaalmás Almásfüzitő Naszály Kocs
+Mocsa Ete Nagyigmánd Kisigmánd Csém Gönyű Nagyszentjános Pér Töltéstava
+Győrújbarát Écs Győrszemere Tényő Ravazd Győrasszonyfa Rétalap Mezőörs
+Győrújfalu Abda Börcs Kunsziget Győrzámoly Dunaszeg Dunaszentpál Győrladamér
+Máriakálnok Bezenye Várbalog Újrónafő Mosonszentmiklós Farád Vásárosfalu
+Rábacsanak Kisfalud Bágyogszovát Rábapatona Fertőboz Balf Harka Kópháza
+Ágfalva Fertőszéplak Fertőhomok Pinnye Nagylózs Pereszteg Sopronhorpács Zsira
+Répcevis Und Egyházasfalu Iván Bükfürdő Sajtoskál
+Chernelházadamonya Acsád Meszlen Bozsok Kőszegszerdahely Lukácsháza
+Gyöngyösfalu Vép Táplánszentkereszt Sárvár-Rábasömjén Rábapaty
+Bejcgyertyános Kemenesszentmárton Kemenessömjén Ostffyasszonyfa Egyházashetye
+Borgáta Izsákfa Kemeneskápolna Magyarszombatfa Kercaszomor Apátistvánfalva
+Felsőszölnök Alsószölnök Rábagyarmat Csákánydoroszló Ivánc Hegyhátszentjakab
+Vasszentmihály Ispánk Pankasz Kisrákos Nagyrákos Hodos Kerkáskápolna Orfalu
+Farkasfa Zalaszabar Nagyrada Garabonc Sármellék Zalavár Balatonmagyaród
+Cserszegtomaj Vállus Zalaköveskút Nemesbük Alsópáhok Felsőpáhok Bókaháza Türje
+Zalabér Batyk Pakod Zalaszentiván Sárhida Zalaszentmihály Zalaistvánd
+Nagykapornak Gellénháza Nagylengyel Bázakerettye Tormafölde Pusztamagyaród
+Csesztreg Zalabaksa Pórszombat Kustánszeg Gosztola Szentgyörgyvár Becsehely
+Murakeresztúr Tótszerdahely Semjénháza Muraszemenye Lispeszentadorján Pölöske
+Zalaszántó Zalaháshágy Söjtör Teskánd Bocfölde Zalaudvarnok
+Balatongyörök Keszthely-Fenékpuszta Fenékpuszta Badacsonytördemic Nemesgulács
+Raposka Hegymagas Ábrahámhegy Balatonhenye Monoszló Balatonszepezd Dörgicse
+Óbudavár Vászoly Pécsely Aszófő Balatonszőlős Felsőörs Királyszentistván Litér
+Vilonya Sóly Szentkirályszabadja Hajmáskér Öskü Márkó Hárskút Bakonyoszlop
+Bakonyszentlászló Bakonyszentkirály Porva Olaszfalu Nagyesztergár Bakonynána
+Dudar Jásd Kislőd Városlőd Úrkút Nyirád Halimba Szőc Padragkút Bakonygyepes
+Ajka-Padragkút Somlóvásárhely Doba Noszlop Pápasalamon Nagyacsád Ugod
+Bakonyjákó Bakonyszentiván Pápateszér Béb Nagygyimót Homokbödöge Nemesszalók
+Vinár Kemenesszentpéter Malomsok Adásztevel Ganna Szentgál Nemesvámos
+Veszprémfajsz Balatonendréd Ságvár Bélatelep Balatonfenyves Balatonújlak
+Szőkedencs Buzsák Öreglak Somogyvámos Pamuk Somogytúr Gamás Karád Kötcse
+Nagycsepely Kapoly Andocs Somogymeggyes Bonnya Somogyacsa Kaposfüred Toponár
+Taszár Kaposújlak Kaposszerdahely Szenna Zselickisfalud Kaposgyarmat
+Bárdudvarnok Kaposmérő Böhönye Segesd Inke Porrogszentkirály Berzence Vízvár
+Homokszentgyörgy Lábod Somogyszob Mesztegnyő Csömend Nikla
+Balatonszentgyörgy Vörs Sávoly Iregszemcse Pincehely Ozora Dég
+Szabadhídvég Igar Pálfa Sárszentlőrinc Uzd Nagydorog Kajdacs Kölesd
+Fadd Tengelic Szedres Kistormás Bonyhádvarasd Kakasd Mucsfa Tevel Závod
+Váralja Grábóc Mórágy Alsónána Báta Pörböly Várdomb Alsónyék Sárpilis Sióagárd
+Kéty Murga Felsőnána Kocsola Dalmand Mecsekalja Husztót Bakonya Kővágószőlős
+Cserkút Pécs-Vasas Hird Pécsudvard Szalánta Bisse Siklósnagyfalu Nagytótfalu
+Beremend Villánykövesd Palkonya Lapáncsa Babarc Himesháza Véménd Palotabozsok
+Erdősmecske Feked Óbánya Kisújbánya Püspökszentlászló Magyaregregy
+Vásárosdombó Szászvár Egyházaskozár Hegyhátmaréc Kárász Bikal Alsómocsolád
+Mindszentgodisa Királyegyháza Kétújfalu Mozsgó Zók Pécsbagota Gyód
+Geresdlak Drávafok Drávasztára Kémes Drávapalkonya Kovácshida
+Matty Drávaszerdahely Márfa Tésenfa Nagynyárád Majs Lippó Sátorhely Homorúd
+Dunaszekcső Erdősmárok Tiszapalkonya Oszlár Hejőbába Nemesbikk Ároktő
+Szentistván Mezőnagymihály Sály Tibolddaróc Bükkaranyos Sajólád Ónod Girincs
+Sajóhídvég Bőcs Sajóecseg Arnót Sajókeresztúr Sajóvámos Boldva
+Kazincbarcika-Berente Berente Sajókaza Sajógalgóc Nagybarca Felsőtelekes
+Ormosbánya Izsófalva Szuhakálló Rudolftelep Sajókazinc Bánréve Serényfalva
+Trizs Szuhogy Szendrőlád Égerszög Szin Hidvégardó Rakaca
+Boldogkőújfalu Hernádvécse Mogyoróska Bodroghalom Karcsa Pácin
+Zemplénagárd Lácacséke Tiszacsermely Dámóc Mezőzombor Megyaszó Sóstófalva
+Alsódobsza Taktaszada Prügy Rátka Vágáshuta Nagyhuta
+Kishuta Füzérkomlós Mikóháza Nyíregyháza-Sóstófürdő Sóstófürdő Sóstóhegy
+Nyírszőlős Kálmánháza Nagycserkesz Nyírtura Sényő Nyírkarász Anarcs
+Kékcse Tuzsér Nyírlövő Döge Fényeslitke Eperjeske Tiszaszentmárton Zsurk
+Tornyospálca Nyírbogát Nyírgyulaj Piricse Vállaj Mérk Penészlek Hodász
+Porcsalma Tyukod Ököritófülpös Tisztaberek Tiszacsécse Tiszabecs Milota Kölcse
+Nagyszekeres Gacsály Csengersima Nagyar Panyola Barabás Vámosatya Beregdaróc
+Gelénes Gergelyiugornya Lónya Tiszavid Jánd Buj Paszab Timár
+Tiszanagyfalu Tiszaeszlár Tiszadada Nyírtass Gávavencsellő Nyírmártonfalva
+Hajdúvid Nagyrábé Darvas Magyarhomorog Körösszakál Álmosd Bagamér Kokad
+Újszentmargita Görbeháza Tetétlen Báránd Bihardancsháza
+Mezőpeterd Gáborján Ecsegfalva Csárdaszállás Hunya Bélmegyer Tarhos
+Szabadkígyós Csabacsűd Örménykút Telekgerendás Lőkösháza Kevermes Dombegyház
+Magyardombegyház Almáskamarás Medgyesbodzás Pusztaottlaka Végegyháza
+Magyarbánhegyes Kunágota Dombiratos Csanádapáca Pusztaföldvár Békéssámson
+Kaszaper Szarvas-Ószőlő Fábiánsebestyén Szegvár Hódmezővásárhely-Batida
+Batida Székkutas Baks Dóc Balástya Csikéria Bácsborsód Bácsbokod
+Tataháza Csávoly Felsőszentiván Szeremle Bátmonostor Érsekhalma Császártöltés
+Nemesnádudvar Imrehegy
+Fehérvár Iváncsa Pityerszer Füred Szemes Lelle Boglár Kenese Akarattya Szárszó Fenyves
+Györök Fűzfő Szepezd Akali Máriafürdő Újbuda Újhegy Kéthely Kétegyháza Nagykamarás Seregélyes Sárosd Környe Heréd Sarud Tokod Beled Bugyi Babócsa Ricse Muhi Bekecs Komoró Csengőd Újlengyel Dombori Poroszló Tarján Velem Juta Kamut Kásád
+""".split()
+
+VILLAGES_INNER = """
+Nagybajom Biharnagybajom Mezőkomárom
+Nagybörzsöny Domony Tiszavárkony Taksony Nagykarácsony Bőny Szany Kóny Tompaládony Sótony Vasboldogasszony Györköny Zengővárkony Múcsony Tornabarakony Fony Nyírpazony Tiszaadony Murony Kétsoprony
+Tétény Gyöngyösoroszi Szurdokpüspöki Karancskeszi Ludányhalászi Herencsény
+Terény Cserhátsurány Nagyoroszi Jászivány Vezseny Páhi Orgovány Csákberény
+Annavölgy Tárkány Öttevény Vámosszabadi Darnózseli Bősárkány Rábapordány
+Rábatamási Gencsapáti Nárai Pornóapáti Horvátzsidány Sorokpolány Vasszécseny
+Kemenesmagasi Nagysimonyi Kétvölgy Rezi Várvölgy Zalaapáti Esztergályhorváti
+Zalacsány Kisapáti Vörösberény Csetény Bakonykoppány Marcalgergelyi
+Balatonszabadi Nagyberény Balatonberény Látrány Törökkoppány Iharosberény
+Drávatamási Darány Nagykónyi Fadd-Dombori Izmény Bátaapáti Nagyharsány
+Hosszúhetény Lovászhetény Szebény Drávacsehi Egyházasharaszti Tiszakeszi
+Sajópetri Hernádnémeti Dédestapolcsány Bánhorváti Sajónémeti Sajópüspöki
+Komjáti Szinpetri Martonyi Taktaharkány Bodrogolaszi Füzérradvány Nyírbogdány
+Nyírmihálydi Nyírvasvári Kántorjánosi Beregsurány Nyírábrány Kőrösladány
+Csabaszabadi Bordány
+""".split()
+
 # Names that take both, in usage or by the speaker's choice.
 HU_BOTH = """
 Pilisszentiván Pilisborosjenő Üröm Budajenő Telki Nagykovácsi Remeteszőlős
 Jászladány Rákóczifalva Zalalövő Jánosháza Lébény Tét Fertőszentmiklós
 Jánossomorja Mosonszolnok Hegyeshalom Rajka Ásványráró Dunakiliti Badacsony
-Velence
+Velence Velemér Tátra Mátra
 """.split()
 
 # Old locatives that some towns keep (Pécsett next to Pécsen).
 OLD_LOCATIVES = """
 Pécsett Győrött Vácott Kolozsvárt Kaposvárott Vásárhelyt Fehérvárott
-Sárvárott Szigetvárott Kapuvárott 
+Sárvárott Szigetvárott Kapuvárott Gyulafehérvárott Székesfehérvárott
+Temesvárott Nagyváradott Segesvárott 
 """.split()
 
 # Counties, old counties and the seat regions of Transylvania; -ban/-ben.
@@ -261,7 +389,7 @@ Gibraltári-szoros Bering-szoros Panama-csatorna Szuezi-csatorna
 Duna-delta Nílus-delta Sió-csatorna Ferenc-csatorna
 Keleti-főcsatorna Nyugati-főcsatorna Rákos-patak Ördög-árok Gyilkos-tó
 Csorba-tó Szelidi-tó Vadkerti-tó Deseda Orfűi-tó Pécsi-tó
-Holt-Körös Holt-Maros Holt-Duna
+Holt-Körös Holt-Maros Holt-Duna Rubicon
 Rakacai-víztározó Lázbérci-víztározó
 """.split()
 
@@ -296,7 +424,7 @@ Homonna Szobránc Galgóc Vágújhely Bajmóc Nagyrőce Udvard Kéménd
 Garamszentbenedek Muraszombat Dobronak Bécsújhely Németújvár Pinkafő
 Borostyánkő Rohonc Sopronkeresztúr Akropolisz
 Korfu Mallorca Ibiza Tenerife Hvar Capri Zakintosz Santorini Mükonosz
-Naxosz Leszbosz Kefalónia Thászosz Honsú Szahalin Új-Guinea Zanzibár
+Szklabonya Naxosz Leszbosz Kefalónia Thászosz Honsú Szahalin Új-Guinea Zanzibár
 """.split()
 
 ABROAD_INNER = """
@@ -353,7 +481,31 @@ Pompeji Zakopane Budva Ohrid Bodrum Marmaris Marbella Benidorm Salou
 Hallstatt Kitzbühel Karlsbad Olomouc Gent Brugge Interlaken Zermatt Davos
 Locarno Montreal Cancún Sopot Gdynia Kazimierz Schönbrunn Belvedere Hofburg
 Stephansdom Prater Naschmarkt Reichstag Alexanderplatz Montmartre
-Zadar Rimini Algarve Lourdes Toulouse
+Zadar Rimini Algarve Lourdes Toulouse Uffizi Prado Alhambra Rodostó Izmit
+Priština Thimphu Rangun Vientián Phnompen Suva Managua Georgetown Paramaribo
+Nouakchott Bamako Niamey Windhoek Gaborone Maputo Lilongwe Dodoma Kigali
+Mogadishu Kartúm Asmara Antananarivo Manama Palma Faro Duisburg Chemnitz
+Rostock Lübeck Bielefeld Wiesbaden Würzburg Bayreuth Szczecin Bydgoszcz Toruń
+Częstochowa Parma Cagliari Burgasz Konstanca Niš Patrasz Heraklion Stavanger
+Galway Sheffield Newcastle Southampton Aberdeen Swansea Calgary Perth Csengtu
+Hszian Tiencsin Medellín Cali Monterrey Tijuana Bratislava Vaduz Kingston
+Asunción Sucre Zaragoza Málaga Coimbra Dijon Utrecht Eindhoven Maastricht
+Essen Bochum Magdeburg Erfurt Münster Karlsruhe Mannheim Ingolstadt Bamberg
+Kassel Göttingen Halle Eisenstadt Brescia Modena Perugia Plovdiv Rijeka Mostar
+Izmir Antalya Bursa Uppsala Trondheim Tampere Turku Nottingham Leicester Tartu
+Kaunas Tampa Baltimore Cincinnati Portland Honolulu Nagoja Kóbe Szapporo
+Recife Guadalajara Durban Várna Konstanz Kiel  Leuven Namur
+Lille Metz Nancy Ajaccio Bastia Ancona Trento Bolzano Udine Rovigo Vicenza
+Treviso Lucca Livorno Salerno Siracusa Sassari Alicante Córdoba Valladolid
+Murcia Santander Oviedo Cádiz Braga Funchal Como Pescara Foggia Taranto 
+Aarau Winterthur Basel  Gliwice Kielce Rzeszów Olsztyn Opole 
+Liberec Jihlava Zlín Pardubice  Trnava    
+Ruse   Szuceáva    Kragujevac   Tuzla
+Zenica Prizren Bitola Durrës Vlora Shkodra Korçë Kherszon Harkov Zaporozsje
+Ternopil Rivne Luck Uzshorod Csernyivci Mikolajiv Kropivnickij Szimferopol
+Kercs Brjanszk Szmolenszk Pszkov Tver Jaroszlavl Vologda Arhangelszk Nyizsnyij
+Omszk Tomszk Csita Jakutszk Magadan Norilszk Gomel Breszt Grodno Vityebszk
+Mahiljov
 """.split()
 
 ABROAD_BOTH = """
@@ -373,7 +525,7 @@ Kanári-szigetek Pag Menorca Phuket Wawel Lefkada Halkidiki
 # Words that stand only inside names of several words (Los Angelesben,
 # Las Vegas, Santa Fe); they take no endings.
 NAME_PARTS = """
-Los Las Santa Sankt
+Los Las Santa Sankt Wizz
 """.split()
 
 # Lower-case copies of place names that are no common words. The web forms
@@ -397,6 +549,27 @@ teherán texas thaiföld törökország ukrajna washington észtország írorsz�
 örményország ázsia újdelhi
 """.split()
 
+# Lower-case copies of place names that the web forms and headwords hold
+# but that are no common words. Through them a lower-case slip passed as a
+# compound (budapesten as buda + pesten, hévízpart); they are removed once
+# the -i adjectives, which they vouch for, are made (budai, pesti).
+COPIES_AFTER_ADJECTIVES = """
+alföld bengália betlehem bizánc borneó buda bánság délvidék dobogókő felvidék
+flandria galilea gangesz georgia gönc hegyhát hévíz indus jáva kansas
+kasmír kasztília kaukázus kánaán köln lombardia madeira majna mandzsúria
+manila merkúr mezopotámia málta nagybecskerek nevada nílus ohio oxford perzsia
+pest philadelphia pireneusok pisa pittsburgh párkány rajna solymár szajna
+szerencs szilézia tibet tirol utah vatikán vermont várpalota ószövetség
+újszövetség kuba kongó jupiter újpest
+""".split()
+
+# -i adjectives of the short names that speech gives towns (csabai
+# kolbász of Békéscsaba, vásárhelyi of Hódmezővásárhely).
+SHORT_ADJECTIVES = """
+csabai vásárhelyi szoboszlói böszörményi halasi félegyházi újhelyi
+nánási szentmiklósi
+""".split()
+
 # The -i adjectives that do not follow the rule of names.py.
 ADJECTIVES = {
     "Eger": "egri",
@@ -406,6 +579,8 @@ ADJECTIVES = {
     "Sashalom": "sashalmi",
     "Ásotthalom": "ásotthalmi",
     "Kőhalom": "kőhalmi",
+    "Széphalom": "széphalmi",
+    "Bodroghalom": "bodroghalmi",
     "Balkán": "balkáni",
     "Kelet": "keleti",
     "Nyugat": "nyugati",
@@ -442,7 +617,8 @@ PLURALS = frozenset(name for name in ADJECTIVES
 # Szeghalmot); they are written out in full.
 DROPPING = {"Mórahalom": "Mórahalm", "Szeghalom": "Szeghalm",
             "Szigethalom": "Szigethalm", "Sashalom": "Sashalm",
-            "Ásotthalom": "Ásotthalm", "Kőhalom": "Kőhalm"}
+            "Ásotthalom": "Ásotthalm", "Kőhalom": "Kőhalm",
+            "Széphalom": "Széphalm", "Bodroghalom": "Bodroghalm"}
 
 # Compass points and the places they make with a hyphen (Kelet-Európa,
 # Dél-Alföld, Észak-Magyarország).
@@ -457,6 +633,7 @@ Zala Somogy Bácska Bánát Dobrudzsa Moldva Szudán Macedónia Írország Tirol
 Kína India Alpok Kárpátok Borsod Baranya Csehország Ausztria Svájc Japán
 """.split()
 
-ALL = (HU_SURFACE + HU_INNER + HU_BOTH + COUNTIES + REGIONS_SURFACE +
+ALL = (HU_SURFACE + HU_INNER + HU_BOTH + VILLAGES_SURFACE + VILLAGES_INNER +
+       COUNTIES + REGIONS_SURFACE +
        REGIONS_INNER + PLANETS + MOUNTAINS_INNER + MOUNTAINS_SURFACE + WATERS +
        ABROAD_SURFACE + ABROAD_INNER + ABROAD_BOTH + COUNTRIES_SURFACE)

@@ -62,6 +62,20 @@ class LowerCaseCopiesTest(unittest.TestCase):
         self.assertEqual({"liszt", "bácsi", "picassó", "Einstein"}, set(entries))
 
 
+class DoubleBarrelledTest(unittest.TestCase):
+    def test_surnames_join_with_a_hyphen(self):
+        entries = {"Tóth": "B", "rigó": "BY?", "Tóthné": "C", "szabó": "!B"}
+        names.double_barrelled(entries, ["Tóth", "Rigó", "Szabó"])
+        # The capitalised copy of a common word takes its endings, not its
+        # right to start a compound.
+        self.assertEqual("B" + flags.COMPOUND_LAST_FLAG, entries["Rigó"])
+        self.assertIn(flags.COMPOUND_LAST_FLAG, entries["Tóth"])
+        self.assertIn(flags.COMPOUND_LAST_FLAG, entries["Tóthné"])
+        self.assertEqual(flags.COMPOUND_FIRST_FLAG, entries["Rigó-"])
+        # A stem that is no word by itself stays out.
+        self.assertNotIn("Szabó", entries)
+
+
 class ListsTest(unittest.TestCase):
     def test_every_name_fits_the_character_set(self):
         # The word list is 8-bit: a letter outside it (São) stops the build.
@@ -86,7 +100,9 @@ class NameEntriesTest(unittest.TestCase):
         cls.entries = {"kiállítás": fl["case-B"] + flags.COMPOUND_FLAG,
                        "bajai": "", "pápái": "", "magyar": fl["case-B"], "petra": "",
                        # A lower-case copy of a name, as the web forms hold it.
-                       "budapest": fl["case-F"]}
+                       "budapest": fl["case-F"],
+                       # A copy that only vouches for the adjective (budai).
+                       "buda": fl["case-B"] + flags.COMPOUND_FLAG}
         names.add_names(cls.registry, cls.entries, log=lambda *_: None)
         cls.an = analyser.Analyser(cls.registry.rules, cls.entries, "!")
 
@@ -119,7 +135,15 @@ class NameEntriesTest(unittest.TestCase):
             ("Margit-szigetben", False), ("Oslóban", True), ("Osloban", False),
             # Names match their capital only, and take only their own
             # local cases.
-            ("szegeden", False), ("budapest", False), ("Budapestben", False)])
+            ("szegeden", False), ("budapest", False), ("Budapestben", False),
+            ("Budán", True), ("budán", False), ("buda", False),
+            # Villages; most take -on/-en/-ön, those in -i and -ény -ban/-ben.
+            ("Abasáron", True), ("Páhiban", True), ("Páhin", False),
+            ("Herencsényben", True), ("Nagybörzsönyből", True),
+            ("Széphalmon", True), ("Széphalomon", False),
+            # The question particle after a case and after the name.
+            ("Budapesten-e", True), ("Győrben-e", True), ("Budapest-e", True),
+            ("Győrön-e", False)])
 
     def test_i_adjectives(self):
         self.check([
@@ -127,6 +151,16 @@ class NameEntriesTest(unittest.TestCase):
             ("budapestieknek", True), ("bátaszéki", True), ("nyíregyházit", True),
             ("athéni", True), ("kelet-európai", True), ("magyarországi", True),
             ("mórahalmi", True), ("egeri", False), ("alpesi", True),
+            ("budai", True), ("budaiak", True),
+            # The short name of a town in speech (csabai kolbász).
+            ("csabai", True), ("vásárhelyiek", True),
+            # -háza and -falva: the short adjective, and the whole stem that
+            # names of institutions keep.
+            ("pálházi", True), ("pálházai", True),
+            # Every part capitalised, as names of wine regions and
+            # institutions write it; in running text lower case.
+            ("Balatonfüred-Csopaki", True), ("balatonfüred-csopaki", True),
+            ("Kelet-Európai", True), ("Balatonfüred-csopaki", False),
             ("kelet-kárpáti", True), ("kelet-kárpátoki", False),
             # An adjective listed without endings gains them.
             ("bajaiak", True)])
@@ -146,6 +180,8 @@ class NameEntriesTest(unittest.TestCase):
             ("Shakespeare-nek", True), ("Picassóval", True), ("Picassoval", False),
             ("Félixszel", True), ("Félixel", False), ("Churchill-lel", True),
             ("Petrával", True), ("Beethovennel", True), ("Beethovennal", False),
+            ("Brucknerrel", True), ("Offenbachhal", True), ("Steamen", True),
+            ("Steamon", False), ("Kate-tel", True), ("Airbnb-n", True),
             # Sounds that the spelling hides, after a hyphen.
             ("Shakespeare-rel", True), ("Locke-kal", True),
             # The family in -ék.
@@ -153,7 +189,9 @@ class NameEntriesTest(unittest.TestCase):
             ("Petőfiéket", True), ("Vargáéknál", True), ("Vargaék", False),
             # The married name in -né.
             ("Kossuthné", True), ("Kossuthnénak", True), ("Vargánét", True),
-            ("Vargané", False)])
+            ("Vargané", False),
+            # A doubled final letter is written again after a hyphen.
+            ("Papp-pal", True), ("Kiss-sel", True)])
         # Written-out forms are the name and an ending, never a piece of
         # the name again (Munkácsyácsiban, of nem-Munkácsiban).
         self.assertEqual([], [w for w in self.entries
