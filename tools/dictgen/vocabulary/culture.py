@@ -6,9 +6,13 @@ hiphop rapper fotós fotográfus expresszionizmus avantgárd
 neoavantgárd dokumentumfilmes kurátor csellóművész artmozi
 memoár
 xilofon tangram didzseridu kerekasztal pódiumbeszélgetés troll
+táncegyüttes néptáncegyüttes mezzoszoprán basszusgitáros billentyűs motetta
+prelúdium requiem sanzon gótika galerista színrevitel utómunka krimi
+tragikomédia lektűr könyvtáros epika haiku
 """
 
 ADJECTIVES = """
 szimfonikus
 tradicionális melankolikus
+animációs szabadtéri
 """

@@ -4,10 +4,12 @@ families."""
 NOUNS = """
 ingatlanhasználó óvodás iskolás kisiskolás
 középiskolás főiskolás
+otthonfelújítás inkasszó hatálybalépés minimálbér
 """
 
 ADJECTIVES = """
 szelektív díjköteles díjmentes nagycsaládos egyszülős óvodáskorú iskoláskorú
+nemperes
 """
 
 VERBS = """

@@ -10,6 +10,7 @@ füldugó gyapjúsál pikniktakaró villanyvezeték pellet tanszer webshop
 hipermarket ingatlanos ingatlanközvetítő ingatlaniroda négyzetméterár
 cirkó cumisüveg dédszülő hűtőmágnes keresztfiú macskaalom okostévé
 szudoku társasházkezelő
+tévé csetelés emoji mém mobilnet okoshangszóró képernyőzár netbolt podcastos
 """
 
 ADJECTIVES = """
@@ -22,9 +23,11 @@ féltékenykedik trappol tápászkodik
 betlehemezik fényképezkedik unokázik
 rezdül
 laminál
+csetel videózik bannol pötyög lenémít némít lep fotóz altat terül szállásol
 """
 
 # Interjections and colloquial greetings.
 WORDS = """
 hopp kösz köszi ahá hétvégente hej
+ébren valamerről ekként
 """

@@ -11,9 +11,18 @@ lovasbemutató horgász
 dzsúdó aikido beállós vegyesúszás úszóválogatott
 asszisztencia asztaliteniszező biatlonista boxkiállás lesállás pontkülönbség
 tabellavezető üldözőboly
+tizenegyespont hátvéd szélsőhátvéd hetesvonal távolugró magasugró
+diszkoszvető tízpróba hétpróba maratonista ultramaraton duatlon ötpróba
+kenus kajakos szörfös asszó szertorna gimnasztika sakkparti bajnoknő
+pótselejtező éllovas kölcsönjátékos másodedző
 """
 
 VERBS = """
 kosárlabdázik kézilabdázik vízilabdázik röplabdázik jégkorongozik
 búvárkodik fürdőzik szaunázik
+snowboardozik kajakozik pecázik
+"""
+
+ADJECTIVES = """
+dobogós
 """
