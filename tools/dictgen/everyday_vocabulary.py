@@ -39,7 +39,7 @@ paprika pirospaprika fűszerpaprika paradicsom hagyma vöröshagyma
 fokhagyma újhagyma uborka cukkini padlizsán sárgarépa petrezselyem
 zeller karalábé káposzta kelkáposzta karfiol brokkoli spenót sóska saláta
 burgonya krumpli bab borsó lencse kukorica gomba tök sütőtök cékla retek
-torma kapor majoranna bazsalikom oregánó rozmaring kakukkfű babérlevél
+torma kapor majoránna bazsalikom oregánó rozmaring kakukkfű babérlevél
 szegfűszeg fahéj vanília szerecsendió köménymag kömény bors borsikafű
 alma körte szilva barack őszibarack sárgabarack cseresznye meggy eper
 málna szeder áfonya ribizli egres szőlő dinnye görögdinnye sárgadinnye

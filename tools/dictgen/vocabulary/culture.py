@@ -6,9 +6,9 @@ hiphop rapper fotós fotográfus expresszionizmus avantgárd
 neoavantgárd dokumentumfilmes kurátor csellóművész artmozi
 memoár
 xilofon tangram didzseridu kerekasztal pódiumbeszélgetés troll
-táncegyüttes néptáncegyüttes mezzoszoprán basszusgitáros billentyűs motetta
-prelúdium requiem sanzon gótika galerista színrevitel utómunka krimi
-tragikomédia lektűr könyvtáros epika haiku
+mezzoszoprán basszusgitáros billentyűs motetta
+requiem sanzon gótika galerista színrevitel utómunka krimi
+tragikomédia lektűr könyvtáros epika haiku zsűri
 """
 
 ADJECTIVES = """

@@ -15,7 +15,7 @@ szójatej tahini tócsni dobostorta rigójancsi aprósütemény gofri tortilla
 paella sushi ramen wok halfilé majonéz chiliszósz szójaszósz szezámmag
 dióbél kesudió makadámia narancshéj citromhéj pektin vaníliáscukor
 mascarpone ricotta parmezán trappista feta gorgonzola avokádó papaja
-maracuja licsi kumkvát édeskömény salotta patisszon tárkony majoránna
+maracuja licsi kumkvát édeskömény salotta patisszon tárkony
 lestyán kardamom kuglófforma fóliázás spatula kézimixer gofrisütő mérőkanál
 pita
 """
@@ -33,5 +33,5 @@ VERBS = """
 bundáz cukroz flambíroz grillez karikáz kavargat keverget lisztez vajaz
 marinál mézez nassol
 karamellizál krémez szirupoz forrósít
-passzíroz turmixol pürésít habosít porcióz nyomkod
+passzíroz turmixol pürésít habosít porcióz
 """

@@ -5,6 +5,7 @@ NOUNS = """
 ingatlanhasználó óvodás iskolás kisiskolás
 középiskolás főiskolás
 otthonfelújítás inkasszó hatálybalépés minimálbér
+kintlevőség
 """
 
 ADJECTIVES = """

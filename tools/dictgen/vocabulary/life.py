@@ -11,11 +11,14 @@ hipermarket ingatlanos ingatlanközvetítő ingatlaniroda négyzetméterár
 cirkó cumisüveg dédszülő hűtőmágnes keresztfiú macskaalom okostévé
 szudoku társasházkezelő
 tévé csetelés emoji mém mobilnet okoshangszóró képernyőzár netbolt podcastos
+szuterén glett villanyóra barkácsáruház csavar dübel imbuszkulcs
+dekopírfűrész téglalakás
 """
 
 ADJECTIVES = """
 spéci
 zsúpfedeles gyorséttermi
+szférikus látens nonprofit
 """
 
 VERBS = """
@@ -24,10 +27,12 @@ betlehemezik fényképezkedik unokázik
 rezdül
 laminál
 csetel videózik bannol pötyög lenémít némít lep fotóz altat terül szállásol
+felkél kikél
 """
 
 # Interjections and colloquial greetings.
 WORDS = """
 hopp kösz köszi ahá hétvégente hej
 ébren valamerről ekként
+másütt
 """

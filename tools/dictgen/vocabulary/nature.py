@@ -4,6 +4,10 @@ NOUNS = """
 várispán csalogány gyertyán teknős kőzetlemez
 ősmaradvány
 obszidián magma tanúhegy
+csiperke laskagomba őzlábgomba jegenyefenyő krókusz margaréta százszorszép
+dámvad cickány szürkegém bakcsó bölömbika egerészölyv vércse kerecsen
+rétisas uhu sarlósfecske tengelic zöldike csicsörke gyurgyalag kárász
+poszméh pollen
 """
 
 ADJECTIVES = """

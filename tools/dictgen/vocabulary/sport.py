@@ -13,7 +13,7 @@ asszisztencia asztaliteniszező biatlonista boxkiállás lesállás pontkülönb
 tabellavezető üldözőboly
 tizenegyespont hátvéd szélsőhátvéd hetesvonal távolugró magasugró
 diszkoszvető tízpróba hétpróba maratonista ultramaraton duatlon ötpróba
-kenus kajakos szörfös asszó szertorna gimnasztika sakkparti bajnoknő
+kenus kajakos szörfös asszó szertorna gimnasztika sakkparti
 pótselejtező éllovas kölcsönjátékos másodedző
 """
 

@@ -5,7 +5,7 @@ NOUNS = """
 villamosvezető taxisofőr borkészítés borkóstoló borkóstolás pincészet
 idegenvezetés kulcsosház szabadstrand városnézés
 fürdőkomplexum nyugdíjasklub
-utószezon előszezon magánszállás stég fövény vízicipő skanzen charterjárat
+előszezon magánszállás stég fövény skanzen charterjárat
 pótjegy desztináció síterep sícentrum borospince várrom
 """
 
