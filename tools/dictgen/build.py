@@ -507,9 +507,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         else:
             f = default_noun_flags(registry, w, f)
         if not f and w in noun_heads and w == w.lower() and len(w) >= 3 and \
-                "-" not in w and not clean.looks_foreign(w) and w not in foreign_words:
+                "-" not in w and (w in everyday_nouns or w in everyday_adjectives or
+                                  not clean.looks_foreign(w) and w not in foreign_words):
             # A headword that the web text shows in its base form only
-            # takes the regular paradigm of its shape.
+            # takes the regular paradigm of its shape. So does a word of
+            # the hand-written vocabulary that holds a letter pair of foreign
+            # spelling, mostly where two parts meet (kulcsosház, okosotthon,
+            # cickány).
             f = regular.nominal_flags(registry, w, everyday_kind(w))
             if w not in everyday_nouns and (len(w) < 4 or compounds.adverb_shaped(w)):
                 shape_only.add(w)
@@ -697,8 +701,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 w in alternating or \
                 any(w[i:] in alternating and w[:i] in entries for i in range(2, len(w) - 1)):
             continue
-        if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
-                w in foreign_words:
+        if entries.get(w, "").startswith(FORBIDDEN_FLAG) or (
+                clean.looks_foreign(w) or w in foreign_words) and w not in everyday_set:
             continue
         if not (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
                 w in noun_heads or w in everyday_nouns):
