@@ -13,12 +13,16 @@ szudoku társasházkezelő
 tévé csetelés emoji mém mobilnet okoshangszóró képernyőzár netbolt podcastos
 szuterén glett villanyóra barkácsáruház csavar dübel imbuszkulcs
 dekopírfűrész téglalakás
+mézeskalácsos kontroller targoncás diszkont generálkivitelező
+ingatlanfejlesztő műkörmös kamionos téligumi nyárigumi traffipax parka
+mokaszin konfirmáció pénzügyes
 """
 
 ADJECTIVES = """
 spéci
 zsúpfedeles gyorséttermi
 szférikus látens nonprofit
+görögkatolikus
 """
 
 VERBS = """
@@ -28,6 +32,8 @@ rezdül
 laminál
 csetel videózik bannol pötyög lenémít némít lep fotóz altat terül szállásol
 felkél kikél
+réved sápad hűsöl csobban kacarászik vihorászik bazsalyog somolyog hüppög
+sápítozik bóklászik ődöng andalog sétafikál szöszöl kotorászik
 """
 
 # Interjections and colloquial greetings.

@@ -16,4 +16,6 @@ ADJECTIVES = """
 
 VERBS = """
 csatázik
+penészedik málladozik mállik szikkad aranylik porosodik rothad korhad barnul
+feketedik kékül lilul homályosodik
 """
