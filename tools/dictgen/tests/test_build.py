@@ -112,6 +112,21 @@ class AssignTest(unittest.TestCase):
         names = {REGISTRY.variant_of[x].name for x in a.noun_flags("fájl")}
         self.assertEqual({"plural-o", "case-B"}, names)
 
+    def test_either_way_stem_takes_the_harmony_its_forms_show(self):
+        # é/i stems may go either way: the accusative's linking vowel
+        # decides (sérvet, cinket), and with no such sign a stem with é is
+        # front (gélt); back stems show back forms (célok, díjak).
+        evidence = ["sérvet", "sérvek", "cinket", "gélt", "gélt", "célok", "célt", "díjak",
+                    "díjat"]
+        a = assign.Assigner(REGISTRY, counts_for(evidence, ["sérv", "cink", "gél", "cél",
+                                                            "díj"]))
+        for lemma, case in [("sérv", "case-F"), ("cink", "case-F"), ("gél", "case-F"),
+                            ("cél", "case-B"), ("díj", "case-B")]:
+            with self.subTest(lemma=lemma):
+                names = {REGISTRY.variant_of[x].name for x in a.noun_flags(lemma)}
+                self.assertIn(case, names)
+                self.assertNotIn({"case-F": "case-B", "case-B": "case-F"}[case], names)
+
     def test_verb_class_from_forms(self):
         evidence = ["mondtam", "mondott", "mondta", "mondani", "mondana",
                     "mondanak", "mondasz"]
