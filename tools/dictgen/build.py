@@ -152,7 +152,11 @@ def default_noun_flags(registry, word, flags_now):
         return flags_now
     for endings, names in _SURE_PARADIGMS:
         if word.endswith(endings):
-            h = hungarian.stem_harmonies(word)[0]
+            # The ending decides where it has a vowel of its own (kérdés,
+            # szépség: front even though é-only stems may go either way).
+            h = hungarian.FRONT_HARMONY if word.endswith(("és", "ség")) else \
+                hungarian.BACK_HARMONY if word.endswith(("ás", "ság")) else \
+                hungarian.stem_harmonies(word)[0]
             back = h == hungarian.BACK_HARMONY
             out = flags_now
             for n in names:

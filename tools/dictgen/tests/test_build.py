@@ -127,6 +127,17 @@ class AssignTest(unittest.TestCase):
                 self.assertIn(case, names)
                 self.assertNotIn({"case-F": "case-B", "case-B": "case-F"}[case], names)
 
+    def test_sure_ending_sets_the_harmony(self):
+        # é-only stems may go either way, but -és and -ség are front and
+        # -ás and -ság back, whatever the stem.
+        for word, case in [("kérdés", "case-F"), ("szépség", "case-F"), ("olvasás", "case-B"),
+                           ("tisztaság", "case-B")]:
+            with self.subTest(word=word):
+                names = {REGISTRY.variant_of[x].name
+                         for x in build.default_noun_flags(REGISTRY, word, "")}
+                self.assertIn(case, names)
+                self.assertEqual(1, len({n for n in names if n.startswith("case-")}))
+
     def test_verb_class_from_forms(self):
         evidence = ["mondtam", "mondott", "mondta", "mondani", "mondana",
                     "mondanak", "mondasz"]
