@@ -25,6 +25,8 @@ csomómentes roppanós kiőrlésű gluténmentes laktózmentes cukormentes
 adalékmentes vegyszermentes
 halas
 kotyogós késhegynyi maréknyi
+mócsingos faggyús tápanyagdús vitamindús rostdús szénhidrátszegény
+kalóriaszegény
 """
 
 # Verbs of recipes; the build adds the verbal prefixes (kivajaz,

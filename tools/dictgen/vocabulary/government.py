@@ -6,6 +6,8 @@ ingatlanhasználó óvodás iskolás kisiskolás
 középiskolás főiskolás
 otthonfelújítás inkasszó hatálybalépés minimálbér
 kintlevőség
+igazgatóhelyettes óvónéni dadus röpdolgozat üzenőfüzet zárthelyi beadandó
+másodéves felsőbbéves
 """
 
 ADJECTIVES = """

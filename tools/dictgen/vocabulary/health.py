@@ -32,6 +32,7 @@ ADJECTIVES = """
 fájdalommentes tünetmentes vényköteles
 receptköteles
 policisztás
+köhögős fáradékony
 """
 
 VERBS = """

@@ -23,6 +23,7 @@ spéci
 zsúpfedeles gyorséttermi
 szférikus látens nonprofit
 görögkatolikus
+karcálló
 """
 
 VERBS = """
