@@ -720,6 +720,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if extra:
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
+    fronted = front_compound_heads(
+        registry, entries, everyday_nouns | everyday_adjectives,
+        {t for t in noun_heads | everyday_nouns if t not in verb_entries or t in everyday_nouns})
+    log("everyday compounds made front by their last part: %d (%s)" % (
+        len(fronted), " ".join(fronted)))
     superlatives = superlative_stems(registry, entries, evidence)
     entries.update(superlatives)
     log("superlative stems: %d" % len(superlatives))
@@ -1259,6 +1264,53 @@ def regular_noun_flags(registry, word, harmony=None):
 def _add_flags(entries, word, extra):
     old = entries.get(word, "")
     entries[word] = old + "".join(x for x in extra if x not in old)
+
+
+# Back variants and their front twins, for front_compound_heads.
+_FRONT_TWINS = {"case-B": "case-F", "plural-o": "plural-e", "plural-a": "plural-e",
+                "acc-o": "acc-e", "acc-a": "acc-e", "poss-o": "poss-e", "poss-oj": "poss-ej",
+                "poss-a": "poss-e", "poss-aj": "poss-ej", "adj-i-B": "adj-i-F",
+                "adj-s-oB": "adj-s-eF", "adj-s-aB": "adj-s-eF", "adj-s-VB": "adj-s-VF",
+                "plural2-B": "plural2-F", "adv-an": "adv-en", "adv-ul": "adv-ül",
+                "ness-B": "ness-F", "comp-B": "comp-F"}
+
+
+# The three-letter front nouns that end compounds (robotgép, munkabér):
+# the others of that length are too often a chance piece (vitamin: min,
+# húsvét: vét).
+_SHORT_FRONT_TAILS = frozenset("gép kép bér lét víz tér szél fék".split())
+
+
+def front_compound_heads(registry, entries, words, tails):
+    """Gives front endings to the words of `words` that end in a front
+    noun of `tails` of three letters or more after a word of three letters or more
+    (tanszék: tan + szék, óvónéni, minimálbér): é and i after a back vowel
+    take back endings in one word (kávéhoz, csapadékban), but a compound
+    takes those of its last part (tanszéken, óvónénitől). Returns the
+    words changed."""
+    fl, names = registry.flag_of, registry.variant_of
+    done = []
+    for w in sorted(words):
+        f = entries.get(w, "")
+        if _case_harmony(registry, f) != hungarian.BACK_HARMONY:
+            continue
+        for i in range(3, len(w) - 2):
+            head, tail = w[:i], w[i:]
+            if (tail in _SHORT_FRONT_TAILS if len(tail) == 3 else tail in tails) and \
+                    head in entries and \
+                    not entries[head].startswith(FORBIDDEN_FLAG) and \
+                    _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY \
+                    and not any(ch in hungarian.BACK for ch in tail):
+                out = ""
+                for x in f:
+                    if x in names and names[x].name in _FRONT_TWINS:
+                        x = fl[_FRONT_TWINS[names[x].name]]
+                    if x not in out:
+                        out += x
+                entries[w] = out
+                done.append(w)
+                break
+    return done
 
 
 def _families(registry, f):

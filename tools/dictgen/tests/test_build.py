@@ -138,6 +138,20 @@ class AssignTest(unittest.TestCase):
                 self.assertIn(case, names)
                 self.assertEqual(1, len({n for n in names if n.startswith("case-")}))
 
+    def test_compound_of_a_front_noun_takes_front_endings(self):
+        # é after a back vowel is back in one word (kávé) but a compound
+        # takes the endings of its last part (tanszék: tan + szék).
+        fl = REGISTRY.flag_of
+        back = fl["case-B"] + fl["plural-o"] + fl["acc-t"]
+        entries = {"tan": fl["case-B"], "szék": fl["case-F"] + fl["plural-e"],
+                   "tanszék": back, "kávé": back, "vitamin": back, "vita": fl["case-B"],
+                   "min": fl["case-F"]}
+        done = build.front_compound_heads(REGISTRY, entries, {"tanszék", "kávé", "vitamin"},
+                                          {"szék", "min"})
+        self.assertEqual(["tanszék"], done)
+        self.assertEqual(fl["case-F"] + fl["plural-e"] + fl["acc-t"], entries["tanszék"])
+        self.assertEqual(back, entries["kávé"])
+
     def test_verb_class_from_forms(self):
         evidence = ["mondtam", "mondott", "mondta", "mondani", "mondana",
                     "mondanak", "mondasz"]
