@@ -1275,16 +1275,17 @@ _FRONT_TWINS = {"case-B": "case-F", "plural-o": "plural-e", "plural-a": "plural-
                 "ness-B": "ness-F", "comp-B": "comp-F"}
 
 
-# The three-letter front nouns that end compounds (robotgép, munkabér):
+# The short front nouns that end compounds (robotgép, munkabér, aranyér):
 # the others of that length are too often a chance piece (vitamin: min,
 # húsvét: vét).
-_SHORT_FRONT_TAILS = frozenset("gép kép bér lét víz tér szél fék".split())
+_SHORT_FRONT_TAILS = frozenset("gép kép bér bél lét víz tér szél fék ér év ív lé".split())
 
 
 def front_compound_heads(registry, entries, words, tails):
     """Gives front endings to the words of `words` that end in a front
-    noun of `tails` of three letters or more after a word of three letters or more
-    (tanszék: tan + szék, óvónéni, minimálbér): é and i after a back vowel
+    noun of `tails` of four letters or more, or in one of the short front
+    nouns, after a word of three letters or more (tanszék: tan + szék,
+    óvónéni, aranyér): é and i after a back vowel
     take back endings in one word (kávéhoz, csapadékban), but a compound
     takes those of its last part (tanszéken, óvónénitől). Returns the
     words changed."""
@@ -1294,13 +1295,12 @@ def front_compound_heads(registry, entries, words, tails):
         f = entries.get(w, "")
         if _case_harmony(registry, f) != hungarian.BACK_HARMONY:
             continue
-        for i in range(3, len(w) - 2):
+        for i in range(3, len(w) - 1):
             head, tail = w[:i], w[i:]
-            if (tail in _SHORT_FRONT_TAILS if len(tail) == 3 else tail in tails) and \
-                    head in entries and \
-                    not entries[head].startswith(FORBIDDEN_FLAG) and \
-                    _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY \
-                    and not any(ch in hungarian.BACK for ch in tail):
+            front_tail = tail in _SHORT_FRONT_TAILS if len(tail) <= 3 else \
+                tail in tails and not any(ch in hungarian.BACK for ch in tail) and \
+                _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY
+            if front_tail and head in entries and not entries[head].startswith(FORBIDDEN_FLAG):
                 out = ""
                 for x in f:
                     if x in names and names[x].name in _FRONT_TWINS:

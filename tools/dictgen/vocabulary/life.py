@@ -16,6 +16,7 @@ dekopírfűrész téglalakás
 mézeskalácsos kontroller targoncás diszkont generálkivitelező
 ingatlanfejlesztő műkörmös kamionos téligumi nyárigumi traffipax parka
 mokaszin konfirmáció pénzügyes
+pelenkázó rágóka fejőgép
 """
 
 ADJECTIVES = """
@@ -35,6 +36,7 @@ csetel videózik bannol pötyög lenémít némít lep fotóz altat terül szál
 felkél kikél
 réved sápad hűsöl csobban kacarászik vihorászik bazsalyog somolyog hüppög
 sápítozik bóklászik ődöng andalog sétafikál szöszöl kotorászik
+epilál gyantáz
 """
 
 # Interjections and colloquial greetings.

@@ -8,6 +8,7 @@ csiperke laskagomba őzlábgomba jegenyefenyő krókusz margaréta százszorszé
 dámvad cickány szürkegém bakcsó bölömbika egerészölyv vércse kerecsen
 rétisas uhu sarlósfecske tengelic zöldike csicsörke gyurgyalag kárász
 poszméh pollen
+tápoldat mulcs szemzés
 """
 
 ADJECTIVES = """
