@@ -723,7 +723,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     fronted = front_compound_heads(
         registry, entries, everyday_nouns | everyday_adjectives,
         {t for t in noun_heads | everyday_nouns if t not in verb_entries or t in everyday_nouns})
-    log("everyday compounds made front by their last part: %d (%s)" % (
+    log("listed words made front by their last part or ending: %d (%s)" % (
         len(fronted), " ".join(fronted)))
     superlatives = superlative_stems(registry, entries, evidence)
     entries.update(superlatives)
@@ -1279,37 +1279,46 @@ _FRONT_TWINS = {"case-B": "case-F", "plural-o": "plural-e", "plural-a": "plural-
 # the others of that length are too often a chance piece (vitamin: min,
 # húsvét: vét).
 _SHORT_FRONT_TAILS = frozenset("gép kép bér bél lét víz tér szél fék ér év ív lé".split())
+_FRONT_LOAN_ENDINGS = ("én", "ézis")
 
 
 def front_compound_heads(registry, entries, words, tails):
     """Gives front endings to the words of `words` that end in a front
     noun of `tails` of four letters or more, or in one of the short front
     nouns, after a word of three letters or more (tanszék: tan + szék,
-    óvónéni, aranyér): é and i after a back vowel
-    take back endings in one word (kávéhoz, csapadékban), but a compound
-    takes those of its last part (tanszéken, óvónénitől). Returns the
-    words changed."""
+    óvónéni, aranyér), and to loanwords in -én and -ézis (oxigén,
+    hipotézis): é and i after a back vowel take back endings in one word
+    (kávéhoz, csapadékban), but a compound takes those of its last part
+    (tanszéken, óvónénitől). Returns the words changed."""
     fl, names = registry.flag_of, registry.variant_of
+
+    def front(w):
+        if w.endswith(_FRONT_LOAN_ENDINGS):
+            return True
+        for i in range(3, len(w) - 1):
+            head, tail = w[:i], w[i:]
+            if len(tail) <= 3:
+                front_tail = tail in _SHORT_FRONT_TAILS
+            else:
+                front_tail = tail in tails and not any(ch in hungarian.BACK for ch in tail) and \
+                    _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY
+            if front_tail and head in entries and not entries[head].startswith(FORBIDDEN_FLAG):
+                return True
+        return False
+
     done = []
     for w in sorted(words):
         f = entries.get(w, "")
-        if _case_harmony(registry, f) != hungarian.BACK_HARMONY:
+        if _case_harmony(registry, f) != hungarian.BACK_HARMONY or not front(w):
             continue
-        for i in range(3, len(w) - 1):
-            head, tail = w[:i], w[i:]
-            front_tail = tail in _SHORT_FRONT_TAILS if len(tail) <= 3 else \
-                tail in tails and not any(ch in hungarian.BACK for ch in tail) and \
-                _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY
-            if front_tail and head in entries and not entries[head].startswith(FORBIDDEN_FLAG):
-                out = ""
-                for x in f:
-                    if x in names and names[x].name in _FRONT_TWINS:
-                        x = fl[_FRONT_TWINS[names[x].name]]
-                    if x not in out:
-                        out += x
-                entries[w] = out
-                done.append(w)
-                break
+        out = ""
+        for x in f:
+            if x in names and names[x].name in _FRONT_TWINS:
+                x = fl[_FRONT_TWINS[names[x].name]]
+            if x not in out:
+                out += x
+        entries[w] = out
+        done.append(w)
     return done
 
 

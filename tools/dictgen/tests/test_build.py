@@ -145,10 +145,11 @@ class AssignTest(unittest.TestCase):
         back = fl["case-B"] + fl["plural-o"] + fl["acc-t"]
         entries = {"tan": fl["case-B"], "szék": fl["case-F"] + fl["plural-e"],
                    "tanszék": back, "kávé": back, "vitamin": back, "vita": fl["case-B"],
-                   "min": fl["case-F"]}
-        done = build.front_compound_heads(REGISTRY, entries, {"tanszék", "kávé", "vitamin"},
+                   "min": fl["case-F"], "oxigén": back}
+        done = build.front_compound_heads(REGISTRY, entries,
+                                          {"tanszék", "kávé", "vitamin", "oxigén"},
                                           {"szék", "min"})
-        self.assertEqual(["tanszék"], done)
+        self.assertEqual(["oxigén", "tanszék"], done)
         self.assertEqual(fl["case-F"] + fl["plural-e"] + fl["acc-t"], entries["tanszék"])
         self.assertEqual(back, entries["kávé"])
 
