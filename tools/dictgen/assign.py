@@ -72,16 +72,21 @@ class Assigner:
         regular parts that attested ones imply (see _complete)."""
         # Harmony of the stem: tried both ways for i/í/é-only stems.
         best_total, best_flags = 0, ""
-        for harmony in hungarian.stem_harmonies(lemma):
+        harmonies_of_stem = hungarian.stem_harmonies(lemma)
+        for harmony in harmonies_of_stem:
             total, chosen = 0, []
             for fam in NOUN_FAMILIES:
                 if fam == "acc":
                     # Each attested accusative is a real form: könyvtárat
-                    # and könyvtárt may both be given.
+                    # and könyvtárt may both be given. Where the stem may
+                    # go either way, only a linking vowel of this harmony
+                    # speaks for it (sérvet: front, not sérvban).
                     for flag, var in self._families[fam]:
                         n = self.counts.get((lemma, flag), 0)
                         if n:
-                            total += n
+                            if len(harmonies_of_stem) == 1 or \
+                                    _ACC_HARMONIES[var.name] in ("", harmony):
+                                total += n
                             chosen.append(flag)
                     continue
                 harmonies = (harmony,)
@@ -95,7 +100,11 @@ class Assigner:
                     chosen.append(b[1])
                     if fam == "poss" and both_possessives:
                         chosen += self._other_possessive(lemma, b)
-            if total > best_total:
+            # A tie goes to front harmony for a stem with é: most such
+            # stems are front (gél: gélben), the back ones (cél, héj) show
+            # their back forms.
+            if total > best_total or (total and total == best_total and "é" in lemma and
+                                      harmony == hungarian.FRONT_HARMONY):
                 best_total = total
                 best_flags = self._complete(lemma, chosen, harmony)
         return best_flags
@@ -180,6 +189,11 @@ class Assigner:
             if b and b[0] >= 3:
                 chosen.append(b[1])
         return "".join(chosen)
+
+# The harmony that an accusative's linking vowel shows ("" for none).
+_ACC_HARMONIES = {"acc-t": "", "acc-o": hungarian.BACK_HARMONY, "acc-a": hungarian.BACK_HARMONY,
+                  "acc-e": hungarian.FRONT_HARMONY, "acc-ö": hungarian.ROUNDED_HARMONY}
+
 
 def _takes_bare_past(stem):
     """True when the stem may take the past in -t (várt, kért, hajolt)."""

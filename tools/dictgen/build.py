@@ -153,7 +153,11 @@ def default_noun_flags(registry, word, flags_now):
         return flags_now
     for endings, names in _SURE_PARADIGMS:
         if word.endswith(endings):
-            h = hungarian.stem_harmonies(word)[0]
+            # The ending decides where it has a vowel of its own (kérdés,
+            # szépség: front even though é-only stems may go either way).
+            h = hungarian.FRONT_HARMONY if word.endswith(("és", "ség")) else \
+                hungarian.BACK_HARMONY if word.endswith(("ás", "ság")) else \
+                hungarian.stem_harmonies(word)[0]
             back = h == hungarian.BACK_HARMONY
             out = flags_now
             for n in names:
@@ -532,9 +536,13 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         else:
             f = default_noun_flags(registry, w, f)
         if not f and w in noun_heads and w == w.lower() and len(w) >= 3 and \
-                "-" not in w and not clean.looks_foreign(w) and w not in foreign_words:
+                "-" not in w and (w in everyday_nouns or w in everyday_adjectives or
+                                  not clean.looks_foreign(w) and w not in foreign_words):
             # A headword that the web text shows in its base form only
-            # takes the regular paradigm of its shape.
+            # takes the regular paradigm of its shape. So does a word of
+            # the hand-written vocabulary that holds a letter pair of foreign
+            # spelling, mostly where two parts meet (kulcsosház, okosotthon,
+            # cickány).
             f = regular.nominal_flags(registry, w, everyday_kind(w))
             if w not in everyday_nouns and (len(w) < 4 or compounds.adverb_shaped(w)):
                 shape_only.add(w)
@@ -768,8 +776,8 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                 w in alternating or \
                 any(w[i:] in alternating and w[:i] in entries for i in range(2, len(w) - 1)):
             continue
-        if entries.get(w, "").startswith(FORBIDDEN_FLAG) or clean.looks_foreign(w) or \
-                w in foreign_words:
+        if entries.get(w, "").startswith(FORBIDDEN_FLAG) or (
+                clean.looks_foreign(w) or w in foreign_words) and w not in everyday_set:
             continue
         if not (_families(registry, entries.get(w, "")) & set(flags.NOUN_FAMILIES) or
                 w in noun_heads or w in everyday_nouns):
@@ -783,6 +791,11 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
         if extra:
             n_filled += 1
     log("nouns given regular families: %d" % n_filled)
+    fronted = front_compound_heads(
+        registry, entries, everyday_nouns | everyday_adjectives,
+        {t for t in noun_heads | everyday_nouns if t not in verb_entries or t in everyday_nouns})
+    log("listed words made front by their last part or ending: %d (%s)" % (
+        len(fronted), " ".join(fronted)))
     superlatives = superlative_stems(registry, entries, evidence)
     entries.update(superlatives)
     log("superlative stems: %d" % len(superlatives))
@@ -1352,6 +1365,62 @@ def regular_noun_flags(registry, word, harmony=None):
 def _add_flags(entries, word, extra):
     old = entries.get(word, "")
     entries[word] = old + "".join(x for x in extra if x not in old)
+
+
+# Back variants and their front twins, for front_compound_heads.
+_FRONT_TWINS = {"case-B": "case-F", "plural-o": "plural-e", "plural-a": "plural-e",
+                "acc-o": "acc-e", "acc-a": "acc-e", "poss-o": "poss-e", "poss-oj": "poss-ej",
+                "poss-a": "poss-e", "poss-aj": "poss-ej", "adj-i-B": "adj-i-F",
+                "adj-s-oB": "adj-s-eF", "adj-s-aB": "adj-s-eF", "adj-s-VB": "adj-s-VF",
+                "plural2-B": "plural2-F", "adv-an": "adv-en", "adv-ul": "adv-ül",
+                "ness-B": "ness-F", "comp-B": "comp-F"}
+
+
+# The short front nouns that end compounds (robotgép, munkabér, aranyér):
+# the others of that length are too often a chance piece (vitamin: min,
+# húsvét: vét).
+_SHORT_FRONT_TAILS = frozenset("gép kép bér bél lét víz tér szél fék ér év ív lé".split())
+_FRONT_LOAN_ENDINGS = ("én", "ézis")
+
+
+def front_compound_heads(registry, entries, words, tails):
+    """Gives front endings to the words of `words` that end in a front
+    noun of `tails` of four letters or more, or in one of the short front
+    nouns, after a word of three letters or more (tanszék: tan + szék,
+    óvónéni, aranyér), and to loanwords in -én and -ézis (oxigén,
+    hipotézis): é and i after a back vowel take back endings in one word
+    (kávéhoz, csapadékban), but a compound takes those of its last part
+    (tanszéken, óvónénitől). Returns the words changed."""
+    fl, names = registry.flag_of, registry.variant_of
+
+    def front(w):
+        if w.endswith(_FRONT_LOAN_ENDINGS):
+            return True
+        for i in range(3, len(w) - 1):
+            head, tail = w[:i], w[i:]
+            if len(tail) <= 3:
+                front_tail = tail in _SHORT_FRONT_TAILS
+            else:
+                front_tail = tail in tails and not any(ch in hungarian.BACK for ch in tail) and \
+                    _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY
+            if front_tail and head in entries and not entries[head].startswith(FORBIDDEN_FLAG):
+                return True
+        return False
+
+    done = []
+    for w in sorted(words):
+        f = entries.get(w, "")
+        if _case_harmony(registry, f) != hungarian.BACK_HARMONY or not front(w):
+            continue
+        out = ""
+        for x in f:
+            if x in names and names[x].name in _FRONT_TWINS:
+                x = fl[_FRONT_TWINS[names[x].name]]
+            if x not in out:
+                out += x
+        entries[w] = out
+        done.append(w)
+    return done
 
 
 def _families(registry, f):

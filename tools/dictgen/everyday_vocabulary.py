@@ -39,7 +39,7 @@ paprika pirospaprika fűszerpaprika paradicsom hagyma vöröshagyma
 fokhagyma újhagyma uborka cukkini padlizsán sárgarépa petrezselyem
 zeller karalábé káposzta kelkáposzta karfiol brokkoli spenót sóska saláta
 burgonya krumpli bab borsó lencse kukorica gomba tök sütőtök cékla retek
-torma kapor majoranna bazsalikom oregánó rozmaring kakukkfű babérlevél
+torma kapor majoránna bazsalikom oregánó rozmaring kakukkfű babérlevél
 szegfűszeg fahéj vanília szerecsendió köménymag kömény bors borsikafű
 alma körte szilva barack őszibarack sárgabarack cseresznye meggy eper
 málna szeder áfonya ribizli egres szőlő dinnye görögdinnye sárgadinnye
@@ -236,6 +236,13 @@ mindegyiket mindkettő mindkettőt mindkét egyik másik egyiket másikat
 melyik melyiket amelyik amelyiket
 ilyen olyan ilyet olyat ilyenkor olyankor ekkor akkor ekkora akkora
 mekkora amekkora ennyi annyi mennyi amennyi ennyit annyit mennyit
+tiéd tiédet tiédnek tiédre tiédhez tiédből tiédben tiéddel tiédről tiédtől
+tiédnél tiédért tiédbe tiédig
+tieid tieidet tieidnek tieidre tieidhez tieidből tieidben tieiddel tieidről
+tieidtől tieidnél tieidért tieidbe
+tieitek tieiteket tieiteknek tieitekre tieitekhez tieitekből tieitekben
+tieitekkel tieitekről tieitektől tieiteknél tieitekért tieitekbe
+mienk mienket mienknek mienkkel mienkre tietek tieteket tieteknek tietekkel
 """.split() + vocabulary.FORMS
 
 # Postpositions and the forms that Hungarian writes apart from the word

@@ -112,6 +112,47 @@ class AssignTest(unittest.TestCase):
         names = {REGISTRY.variant_of[x].name for x in a.noun_flags("fájl")}
         self.assertEqual({"plural-o", "case-B"}, names)
 
+    def test_either_way_stem_takes_the_harmony_its_forms_show(self):
+        # é/i stems may go either way: the accusative's linking vowel
+        # decides (sérvet, cinket), and with no such sign a stem with é is
+        # front (gélt); back stems show back forms (célok, díjak).
+        evidence = ["sérvet", "sérvek", "cinket", "gélt", "gélt", "célok", "célt", "díjak",
+                    "díjat"]
+        a = assign.Assigner(REGISTRY, counts_for(evidence, ["sérv", "cink", "gél", "cél",
+                                                            "díj"]))
+        for lemma, case in [("sérv", "case-F"), ("cink", "case-F"), ("gél", "case-F"),
+                            ("cél", "case-B"), ("díj", "case-B")]:
+            with self.subTest(lemma=lemma):
+                names = {REGISTRY.variant_of[x].name for x in a.noun_flags(lemma)}
+                self.assertIn(case, names)
+                self.assertNotIn({"case-F": "case-B", "case-B": "case-F"}[case], names)
+
+    def test_sure_ending_sets_the_harmony(self):
+        # é-only stems may go either way, but -és and -ség are front and
+        # -ás and -ság back, whatever the stem.
+        for word, case in [("kérdés", "case-F"), ("szépség", "case-F"), ("olvasás", "case-B"),
+                           ("tisztaság", "case-B")]:
+            with self.subTest(word=word):
+                names = {REGISTRY.variant_of[x].name
+                         for x in build.default_noun_flags(REGISTRY, word, "")}
+                self.assertIn(case, names)
+                self.assertEqual(1, len({n for n in names if n.startswith("case-")}))
+
+    def test_compound_of_a_front_noun_takes_front_endings(self):
+        # é after a back vowel is back in one word (kávé) but a compound
+        # takes the endings of its last part (tanszék: tan + szék).
+        fl = REGISTRY.flag_of
+        back = fl["case-B"] + fl["plural-o"] + fl["acc-t"]
+        entries = {"tan": fl["case-B"], "szék": fl["case-F"] + fl["plural-e"],
+                   "tanszék": back, "kávé": back, "vitamin": back, "vita": fl["case-B"],
+                   "min": fl["case-F"], "oxigén": back}
+        done = build.front_compound_heads(REGISTRY, entries,
+                                          {"tanszék", "kávé", "vitamin", "oxigén"},
+                                          {"szék", "min"})
+        self.assertEqual(["oxigén", "tanszék"], done)
+        self.assertEqual(fl["case-F"] + fl["plural-e"] + fl["acc-t"], entries["tanszék"])
+        self.assertEqual(back, entries["kávé"])
+
     def test_verb_class_from_forms(self):
         evidence = ["mondtam", "mondott", "mondta", "mondani", "mondana",
                     "mondanak", "mondasz"]

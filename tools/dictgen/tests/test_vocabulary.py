@@ -10,6 +10,7 @@ sys.path.insert(0, os.path.dirname(HERE))
 
 import clean  # noqa: E402
 import everyday_vocabulary as ev  # noqa: E402
+import misspellings  # noqa: E402
 from vocabulary import numerals  # noqa: E402
 
 FORMS = frozenset(numerals.FORMS)
@@ -64,6 +65,14 @@ class ListsTest(unittest.TestCase):
             for w in getattr(ev, name):
                 with self.subTest(list=name, word=w):
                     self.assertTrue(clean.is_wellformed(w) and w == w.lower() and "-" not in w)
+
+    def test_no_listed_word_is_a_known_misspelling(self):
+        # The build would give a listed misspelling a paradigm; the forbidden
+        # list and the vocabulary must not disagree.
+        for name in ("NOUNS", "ADJECTIVES", "VERBS", "WORDS", "FORMS", "POSTPOSITIONS"):
+            for w in getattr(ev, name):
+                with self.subTest(list=name, word=w):
+                    self.assertNotIn(w, misspellings.MISSPELLINGS)
 
 
 if __name__ == "__main__":

@@ -6,9 +6,13 @@ hiphop rapper fotós fotográfus expresszionizmus avantgárd
 neoavantgárd dokumentumfilmes kurátor csellóművész artmozi
 memoár
 xilofon tangram didzseridu kerekasztal pódiumbeszélgetés troll
+mezzoszoprán basszusgitáros billentyűs motetta
+requiem sanzon gótika galerista színrevitel utómunka krimi
+tragikomédia lektűr könyvtáros epika haiku zsűri
 """
 
 ADJECTIVES = """
 szimfonikus
 tradicionális melankolikus
+animációs szabadtéri
 """

@@ -16,11 +16,23 @@ aneszteziológia anesztézia aritmia dermatológia dermatológus diabetológia
 diabetológus endémia epidémia pandémia fitoterápia fülészet hipotónia
 immunizáció vakcináció kontaktkutatás logopédia neonatológia reumatológia
 tachikardia természetgyógyász
+porckorongsérv gerincsérv sérv prediabétesz
+metformin sztatin
+trigliceridszint vérzsír koszorúér aranyér verőér gyűjtőér hajszálér
+cöliákia laktózintolerancia akné limfóma oszteoporózis artritisz artrózis
+lumbágó rosszullét fogínygyulladás protézis diszlexia antidepresszáns
+ibuprofen ibuprofén paracetamol amoxicillin gél géz táppénz altatás
+propolisz cink ösztrogén tesztoszteron kortizol dopamin rüh hepatitisz
+vizesedés pacemaker sztent katéter koronarográfia endoszkópia biopszia mióma
+endometriózis hasüreg bordaív vakbél nyombél vékonybél vastagbél végbél
+hormonrendszer antioxidáns flavonoid generikum toxin rehidratálás stimulátor
 """
 
 ADJECTIVES = """
 fájdalommentes tünetmentes vényköteles
 receptköteles
+policisztás
+köhögős fáradékony
 """
 
 VERBS = """

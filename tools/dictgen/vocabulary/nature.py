@@ -4,6 +4,11 @@ NOUNS = """
 várispán csalogány gyertyán teknős kőzetlemez
 ősmaradvány
 obszidián magma tanúhegy
+csiperke laskagomba őzlábgomba jegenyefenyő krókusz margaréta százszorszép
+dámvad cickány szürkegém bakcsó bölömbika egerészölyv vércse kerecsen
+rétisas uhu sarlósfecske tengelic zöldike csicsörke gyurgyalag kárász
+poszméh pollen
+tápoldat mulcs szemzés
 """
 
 ADJECTIVES = """
@@ -12,4 +17,6 @@ ADJECTIVES = """
 
 VERBS = """
 csatázik
+penészedik málladozik mállik szikkad aranylik porosodik rothad korhad barnul
+feketedik kékül lilul homályosodik
 """

@@ -4,6 +4,7 @@ NOUNS = """
 rezsicsökkentés vonatpótló árhullám villamosjárat motoros
 árstop utastájékoztatás kamikáze
 autokrácia oligarcha revalváció stagfláció
+határzár lakástűz erdőtűz bozóttűz avartűz
 """
 
 ADJECTIVES = """

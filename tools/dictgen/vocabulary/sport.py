@@ -11,9 +11,21 @@ lovasbemutató horgász
 dzsúdó aikido beállós vegyesúszás úszóválogatott
 asszisztencia asztaliteniszező biatlonista boxkiállás lesállás pontkülönbség
 tabellavezető üldözőboly
+tizenegyespont hetesvonal távolugró magasugró
+diszkoszvető tízpróba hétpróba maratonista ultramaraton duatlon ötpróba
+kenus kajakos szörfös asszó szertorna gimnasztika sakkparti
+pótselejtező éllovas kölcsönjátékos másodedző
+bekk tripla center cserejátékos kispados
 """
 
 VERBS = """
 kosárlabdázik kézilabdázik vízilabdázik röplabdázik jégkorongozik
 búvárkodik fürdőzik szaunázik
+snowboardozik kajakozik pecázik
+brékel
+"""
+
+ADJECTIVES = """
+dobogós
+rövidpályás hosszúpályás
 """

@@ -5,9 +5,15 @@ NOUNS = """
 villamosvezető taxisofőr borkészítés borkóstoló borkóstolás pincészet
 idegenvezetés kulcsosház szabadstrand városnézés
 fürdőkomplexum nyugdíjasklub
+előszezon magánszállás stég fövény skanzen charterjárat
+pótjegy desztináció síterep sícentrum borospince várrom
 """
 
 # csekkol takes be- and ki- through the verbal prefixes.
 VERBS = """
 csekkol
+"""
+
+ADJECTIVES = """
+fapados
 """
