@@ -21,6 +21,7 @@ import assign  # noqa: E402
 from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
 import compounds  # noqa: E402
+import derivation  # noqa: E402
 import everyday_vocabulary as everyday  # noqa: E402
 import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
@@ -675,6 +676,9 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # tapadásmentesebb); ment is no noun that would give them.
     if "mentes" in entries:
         _add_flags(entries, "mentes", flags.COMPOUND_LAST_FLAG)
+    # Derived words beyond one suffix rule (zavartabb, élénkül, fotózik).
+    derivation.add_derivations(registry, entries, evidence,
+                               analyser.Analyser(rules, entries, FORBIDDEN_FLAG).derives, log)
     # Nouns whose stem does not alternate take the regular variant of every
     # family that their attested forms left open: web text shows few forms
     # of most nouns, and their other forms follow from the shape.
