@@ -676,9 +676,6 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
     # tapadásmentesebb); ment is no noun that would give them.
     if "mentes" in entries:
         _add_flags(entries, "mentes", flags.COMPOUND_LAST_FLAG)
-    # Derived words beyond one suffix rule (zavartabb, élénkül, fotózik).
-    derivation.add_derivations(registry, entries, evidence,
-                               analyser.Analyser(rules, entries, FORBIDDEN_FLAG).derives, log)
     # Nouns whose stem does not alternate take the regular variant of every
     # family that their attested forms left open: web text shows few forms
     # of most nouns, and their other forms follow from the shape.
@@ -802,6 +799,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                     common={w for w in protected if w == w.lower()})
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
+    # Derived words beyond one suffix rule (zavartabb, élénkül, fotózik),
+    # after the slip filters: their new forms must not turn real web words
+    # into slips (halódó next to a hallódó of hallódik).
+    derivation.add_derivations(registry, entries, evidence,
+                               analyser.Analyser(rules, entries, FORBIDDEN_FLAG).derives, log)
+    entries.update(superlative_stems(registry, entries, evidence))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries, registry.rules))
     mark_parts_counting_twice(registry, entries)
     # Every Hungarian word may take the question particle (naprakész-e);

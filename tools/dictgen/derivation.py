@@ -14,7 +14,14 @@ below, the lemmas or flags that make the derived words:
 - causatives in -at/-et, -tat/-tet of known verbs (ellenőriztet,
   befejeztet, megrázat) are verbs with the verbal prefixes;
 - -z verbs made from a vowel-final noun have their -zik form (fotózik);
-- a few adjectives end compounds of any noun (röpképes, mozgásszegény).
+- the listed forms of the irregular verbs take the verbal prefixes
+  (elvitt, megettem);
+- a few adjectives end compounds of any noun (röpképes, mozgásszegény);
+- the -ó/-ő noun of a verb makes its -s adjective (unokázós, bebújós:
+  a thing that goes with the activity);
+- the adjectives of measure and count (-fős, -órás, -kilós, -fogásos)
+  take every number written in letters before them (tizenkétfős,
+  hétfogásos).
 
 The new verbs need a form in the web text (with or without a verbal
 prefix), so that the rules make no verbs out of chance adverbs (magyarul)
@@ -25,9 +32,11 @@ import bisect
 
 import clean
 import hungarian
+import irregular
 import paradigms
 import regular
-from flags import COMPOUND_FLAG, COMPOUND_LAST_FLAG, VERB_PREFIX_FLAG
+from flags import (COMPOUND_FLAG, COMPOUND_LAST_FLAG, NUMBER_ADJECTIVE_FLAG,
+                   VERB_PREFIX_FLAG)
 
 # Adjectives that end compounds of any noun: free of, poor in, rich in,
 # able to, proof against.
@@ -68,6 +77,12 @@ def _noun_harmony(registry, f):
 
 def _back(harmony):
     return harmony == hungarian.BACK_HARMONY
+
+
+def _free(entries, word):
+    """True when `word` has no entry or a flat one: a web word listed as
+    it is, which the derived lemma may replace (élénkül, kilós)."""
+    return entries.get(word, "") == ""
 
 
 def _add(entries, word, extra):
@@ -133,6 +148,10 @@ def participle_adjectives(registry, entries):
         if any(x not in f for x in extra):
             _add(entries, w, extra)
             changed.append(w)
+        # The superlative: leg- with the comparative only (legvédettebb,
+        # not legvédett).
+        if not w.startswith("leg") and _free(entries, "leg" + w):
+            entries["leg" + w] = _FORBIDDEN + fl["comp-" + hb]
     return changed
 
 
@@ -159,19 +178,27 @@ def privative_comparatives(registry, entries):
     return changed
 
 
-def _adjective_verb(word, harmony):
-    """The -ul/-ül verb of an adjective (élénk: élénkül, szürke: szürkül,
-    lassú: lassul), or None for a shape that makes none."""
-    end = "ul" if _back(harmony) else "ül"
+def _adjective_verbs_of(word, harmony):
+    """The verbs that an adjective makes of itself: -ul/-ül (élénk:
+    élénkül, szürke: szürkül, lassú: lassul) and, after a consonant,
+    -odik/-edik/-ödik (bizonytalan: bizonytalanodik, erős: erősödik).
+    Returns [(verb, its -ás/-és noun, its past participle)]."""
+    back = _back(harmony)
     if word[-1] in "aeúű":
         stem = word[:-1]
     elif hungarian.ends_in_vowel(word):
-        return None
+        return []
     else:
         stem = word
     if len(stem) < 3 or stem.endswith(("ul", "ül")):
-        return None
-    return stem + end
+        return []
+    ul = "ul" if back else "ül"
+    out = [(stem + ul, stem + ul + ("ás" if back else "és"), stem + ul + "t")]
+    if stem == word:
+        o = {"B": "o", "F": "e", "R": "ö"}[harmony]
+        out.append((stem + o + "dik", stem + o + ("dás" if back else "dés"),
+                    stem + o + "d" + o + "tt"))
+    return out
 
 
 def _new_verb_flags(registry, verb):
@@ -215,12 +242,21 @@ def _attested_forms(registry, word, flags, seen):
     return {x for x in registry.rules.expand(word, flags) if x in seen}
 
 
+def _participle_flags(registry, back):
+    fl = registry.flag_of
+    hb = "B" if back else "F"
+    v = "a" if back else "e"
+    return (fl["case-" + (hungarian.BACK_HARMONY if back else hungarian.FRONT_HARMONY)] +
+            fl["acc-" + v] + fl["plural-" + v] + fl["comp-" + hb] + fl["ness-" + hb] +
+            VERB_PREFIX_FLAG)
+
+
 def adjective_verbs(registry, entries, seen):
-    """Adds the -ul/-ül verbs of adjectives (élénkül) that the web text
-    shows in a form other than the adjective's own -ul adverb, and gives
-    the verbal prefixes to those listed already (szürkül: beszürkül).
-    `seen`: a Seen of the web words. Returns
-    the verbs added or changed."""
+    """Adds the verbs of adjectives (élénkül, bizonytalanodik) that the web
+    text shows in a form other than the adjective's own -ul adverb, with
+    their -ás/-és noun and their participle, and gives the verbal prefixes
+    to those listed already (szürkül: beszürkül). `seen`: a Seen of the
+    web words. Returns the verbs added or changed."""
     changed = []
     for w in sorted(entries):
         f = entries[w]
@@ -230,29 +266,30 @@ def adjective_verbs(registry, entries, seen):
         h = _noun_harmony(registry, f)
         if h is None:
             continue
-        verb = _adjective_verb(w, h)
-        if verb is None:
-            continue
-        old = entries.get(verb)
-        if old is not None:
-            if not old.startswith(_FORBIDDEN) and _has(registry, old, "present") and \
-                    VERB_PREFIX_FLAG not in old:
-                _add(entries, verb, VERB_PREFIX_FLAG)
-                changed.append(verb)
-            continue
-        vf = _new_verb_flags(registry, verb)
-        forms = _attested_forms(registry, verb, vf, seen)
-        # The adjective's adverb (magyarul) is no evidence for a verb.
-        forms -= set(registry.rules.expand(w, f))
-        noun = verb[:-2] + ("ulás" if _back(h) else "ülés")
-        if noun in seen:
-            forms.add(noun)
-        if not forms:
-            continue
-        entries[verb] = vf
-        if noun not in entries:
-            entries[noun] = _verb_noun_flags(registry, noun, _back(h))
-        changed.append(verb)
+        own = None
+        for verb, noun, participle in _adjective_verbs_of(w, h):
+            old = entries.get(verb)
+            if not _free(entries, verb):
+                if not old.startswith(_FORBIDDEN) and _has(registry, old, "present") and \
+                        VERB_PREFIX_FLAG not in old:
+                    _add(entries, verb, VERB_PREFIX_FLAG)
+                    changed.append(verb)
+                continue
+            vf = _new_verb_flags(registry, verb)
+            forms = _attested_forms(registry, verb, vf, seen)
+            # The adjective's adverb (magyarul) is no evidence for a verb.
+            if own is None:
+                own = set(registry.rules.expand(w, f))
+            forms -= own
+            if not forms and noun not in seen and not seen.any_starting(participle):
+                continue
+            entries[verb] = vf
+            back = _back(h)
+            if _free(entries, noun):
+                entries[noun] = _verb_noun_flags(registry, noun, back)
+            if _free(entries, participle):
+                entries[participle] = _participle_flags(registry, back)
+            changed.append(verb)
     return changed
 
 
@@ -310,17 +347,22 @@ def causatives(registry, entries, seen, derives):
     added = []
     for w in sorted(entries):
         f = entries[w]
-        if f.startswith(_FORBIDDEN) or VERB_PREFIX_FLAG not in f or len(w) < 3:
+        if f.startswith(_FORBIDDEN) or len(w) < 3 or w != w.lower():
             continue
         h = _verb_harmony(registry, f)
         if h is None:
             continue
         c = causative_of(w, h)
-        if c is None or c in entries or len(c) < 5 or w in IRREGULAR_VERBS or \
+        if c is None or not _free(entries, c) or len(c) < 5 or w in IRREGULAR_VERBS or \
                 w.endswith("ít"):
             continue
-        vf = _new_verb_flags(registry, c)
-        forms = {x for x in _attested_forms(registry, c, vf, seen) if not derives(x)}
+        # A verb with a prefix already (befejez) takes none: its
+        # causative (befejeztet) takes none either.
+        vf = regular.regular_verb_flags(registry, c) + (
+            VERB_PREFIX_FLAG if VERB_PREFIX_FLAG in f else "")
+        # A web word listed flat is no form of another lemma.
+        forms = {x for x in _attested_forms(registry, c, vf, seen)
+                 if entries.get(x) == "" or not derives(x)}
         if not forms:
             continue
         slips = _slips_of_verb(registry, entries, w, c, vf)
@@ -328,8 +370,12 @@ def causatives(registry, entries, seen, derives):
             vf = vf.replace(VERB_PREFIX_FLAG, "")
         entries[c] = (_FORBIDDEN if c in slips else "") + vf
         for x in slips:
-            if x != c and x not in entries and not derives(x):
+            if x != c and _free(entries, x) and not derives(x):
                 entries[x] = _FORBIDDEN
+        noun = c + ("ás" if _back(h) else "és")
+        if _free(entries, noun):
+            entries[noun] = _verb_noun_flags(registry, noun, _back(h)).replace(
+                VERB_PREFIX_FLAG, "" if VERB_PREFIX_FLAG not in vf else VERB_PREFIX_FLAG)
         added.append(c)
     return added
 
@@ -344,8 +390,8 @@ def zik_verbs(registry, entries):
         # The noun ends in a long vowel or i (fotó, kávé, buli): after a
         # short o, e or ö the -z is the verb ending of a consonant stem
         # (adományoz, korlátoz), which takes no -ik.
-        if f.startswith(_FORBIDDEN) or not w.endswith("z") or len(w) < 5 or \
-                w[-2] not in "áéióőúű" or w + "ik" in entries:
+        if f.startswith(_FORBIDDEN) or not w.endswith("z") or len(w) < 5 or w != w.lower() or \
+                w[-2] not in "áéióőúű" or not _free(entries, w + "ik"):
             continue
         noun = entries.get(w[:-1])
         if noun is None or noun.startswith(_FORBIDDEN) or len(w) < 5 or \
@@ -361,6 +407,32 @@ def zik_verbs(registry, entries):
     return added
 
 
+# The forms of "to be", which a verbal prefix does not join into one word
+# (be volt, ki van are two words; megvan is listed), and gyere, whose
+# prefix follows it (gyere be).
+_BE_FORMS = frozenset("""
+vagyok vagy van vagyunk vagytok vannak voltam voltál volt voltunk voltatok
+voltak volna lenne lennék lennél lennénk lennétek lennének legyen legyek légy
+legyél legyünk legyetek legyenek lenni levő lévő lennie lenniük leszek leszel
+lesz leszünk lesztek lesznek lett lettem lettél lettünk lettetek lettek
+gyere gyertek
+""".split())
+
+
+def irregular_prefixed(entries):
+    """Gives the verbal prefixes to the listed forms of the irregular
+    verbs (vitt: elvitt, továbbvitt; ettem: megettem), but not to those
+    of the verb "to be". Returns the words changed."""
+    changed = []
+    for w in sorted(irregular.IRREGULAR_FORMS - _BE_FORMS):
+        f = entries.get(w, "")
+        if "-" in w or f.startswith(_FORBIDDEN) or VERB_PREFIX_FLAG in f:
+            continue
+        _add(entries, w, VERB_PREFIX_FLAG)
+        changed.append(w)
+    return changed
+
+
 def compound_end_adjectives(entries):
     """Lets the adjectives of COMPOUND_END_ADJECTIVES end compounds
     (cukormentes, vitaminszegény, életképes). Returns the words changed."""
@@ -370,6 +442,92 @@ def compound_end_adjectives(entries):
         if f is None or COMPOUND_FLAG in f or COMPOUND_LAST_FLAG in f:
             continue
         _add(entries, w, COMPOUND_LAST_FLAG)
+        changed.append(w)
+    return changed
+
+
+def activity_adjectives(registry, entries, derives):
+    """Gives the -s adjective to the -ó/-ő noun of every verb that takes
+    the verbal prefixes (unokázik: unokázós, főz: főzős, bebújós), with
+    the prefixes too, unless the stem's -os/-es/-ös adjective is a word:
+    zavarós would pass for zavaros with the vowel made long. Returns the
+    -ó/-ő words changed."""
+    fl = registry.flag_of
+    changed = []
+    for w in sorted(entries):
+        f = entries[w]
+        if f.startswith(_FORBIDDEN) or VERB_PREFIX_FLAG not in f or w in IRREGULAR_VERBS:
+            continue
+        h = _verb_harmony(registry, f)
+        stem = w[:-2] if w.endswith("ik") and len(w) > 4 else w
+        if h is None or len(stem) < 3 or hungarian.ends_in_vowel(stem):
+            continue
+        back = _back(h)
+        noun = stem + ("ó" if back else "ő")
+        if any(derives(stem + v + "s") for v in ("o" if back else "eö")):
+            continue
+        old = entries.get(noun, "")
+        if old.startswith(_FORBIDDEN):
+            continue
+        extra = fl["adj-s-V" + ("B" if back else "F")] + VERB_PREFIX_FLAG
+        if any(x not in old for x in extra):
+            _add(entries, noun, extra)
+            changed.append(noun)
+    return changed
+
+
+_UNITS = ["egy", "két", "három", "négy", "öt", "hat", "hét", "nyolc", "kilenc"]
+_TENS = [("tíz", "tizen"), ("húsz", "huszon"), ("harminc", "harminc"),
+         ("negyven", "negyven"), ("ötven", "ötven"), ("hatvan", "hatvan"),
+         ("hetven", "hetven"), ("nyolcvan", "nyolcvan"), ("kilencven", "kilencven")]
+
+
+def number_words():
+    """The numbers written in letters that join an adjective of measure
+    into one word: one to ninety-nine, the hundreds, a few thousands, the
+    fractions and the indefinite quantities (többnapos, sokéves)."""
+    out = list(_UNITS)
+    for alone, joined in _TENS:
+        out.append(alone)
+        out += [joined + u for u in _UNITS]
+    out += ["száz"] + [u + "száz" for u in _UNITS[1:]]
+    out += ["ezer", "kétezer", "háromezer", "ötezer", "tízezer"]
+    out += ["fél", "másfél", "negyed", "háromnegyed", "több", "sok"]
+    return out
+
+
+# Adjectives of measure and count that follow a number as one word
+# (háromórás, kétfős, ötcsillagos, hétfogásos, négykerekű).
+MEASURE_ADJECTIVES = """
+másodperces perces órás napos hetes hónapos éves évtizedes évszázados
+éjszakás hétvégés
+fős személyes tagú gyermekes gyerekes szobás ágyas ajtós kerekű üléses
+szintes emeletes sávos csillagos fogásos adagos szeletes tojásos darabos
+részes részű oldalas oldalú kötetes fejezetes tételes soros szavas jegyű
+literes decis centis kilós dekás grammos tonnás méteres centiméteres
+milliméteres kilométeres négyzetméteres köbméteres fokos forintos eurós
+dolláros százalékos lóerős hengeres fordulós játszmás szettes menetes
+gólos pontos lépcsős szakaszos rétegű színű lábú szemű kezű
+""".split()
+
+
+def measure_adjectives(registry, entries):
+    """Gives the adjectives of MEASURE_ADJECTIVES their regular paradigm
+    and the numbers before them. Only the adjective takes the number, so
+    a number run together with a noun (kétember) is still refused.
+    Returns the words changed."""
+    if NUMBER_ADJECTIVE_FLAG not in registry.rules.prefixes:
+        registry.rules.add_block("PFX", NUMBER_ADJECTIVE_FLAG, True,
+                                 [("", n, ".") for n in number_words()])
+    changed = []
+    for w in MEASURE_ADJECTIVES:
+        f = entries.get(w, "")
+        if f.startswith(_FORBIDDEN):
+            continue
+        # No comparative: a measure has no degrees (kétfősebb).
+        own = "".join(x for x in regular.adjective_flags(registry, w)
+                      if registry.variant_of[x].family not in ("comp", "ness"))
+        _add(entries, w, own + NUMBER_ADJECTIVE_FLAG)
         changed.append(w)
     return changed
 
@@ -384,4 +542,7 @@ def add_derivations(registry, entries, evidence, derives, log=print):
     log("verbs of adjectives in -ul/-ül: %d" % len(adjective_verbs(registry, entries, seen)))
     log("causatives: %d" % len(causatives(registry, entries, seen, derives)))
     log("-zik verbs: %d" % len(zik_verbs(registry, entries)))
+    log("irregular forms with the verbal prefixes: %d" % len(irregular_prefixed(entries)))
     log("adjectives ending compounds: %d" % len(compound_end_adjectives(entries)))
+    log("-ós/-ős adjectives of verbs: %d" % len(activity_adjectives(registry, entries, derives)))
+    log("adjectives of measure after numbers: %d" % len(measure_adjectives(registry, entries)))

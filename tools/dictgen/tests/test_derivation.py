@@ -38,11 +38,17 @@ def fixture():
         "élénk": adj("élénk"), "szürke": adj("szürke"), "magyar": adj("magyar"),
         "szürkül": regular.regular_verb_flags(REGISTRY, "szürkül"),
         "képes": fl["case-F"], "szegény": fl["case-F"],
+        "unokázik": verb("unokázik"), "bújik": verb("bújik"), "főz": verb("főz"),
+        "fős": "", "órás": noun("órás"), "ember": noun("ember"),
+        "zavaros": adj("zavaros"),
+        "bizonytalan": adj("bizonytalan"), "világos": adj("világos"),
+        "vitt": "", "volt": "", "gyere": "",
     }
 
 
 WEB = {"élénkülni", "szürkülés", "magyarul", "ellenőriztetni", "befejeztette",
-       "megyetek", "rögzíttetni"}
+       "megyetek", "rögzíttetni", "elbizonytalanodott", "világosulttá",
+       "befejeztetése"}
 
 
 def accepted(entries):
@@ -63,7 +69,12 @@ class DerivationTest(unittest.TestCase):
         for w in ("zavartabb", "zavartabbá", "zavartsága", "kiforrottsága",
                   "kiforrottabb", "megbízhatatlanabbá", "élénkült", "élénkülnünk",
                   "felélénkült", "beszürkült", "ellenőriztetnie",
-                  "ellenőriztette", "befejeztetni", "fotózik", "fotózni"):
+                  "ellenőriztette", "befejeztetni", "fotózik", "fotózni",
+                  "unokázós", "bebújós", "főzősek", "tizenkétfős", "kétfősre",
+                  "huszonnégyórás", "másfélórás", "háromfősek",
+                  "elbizonytalanodik", "bizonytalanodás", "megvilágosulttá",
+                  "világosulás", "legzavartabb", "legkiforrottabbak",
+                  "befejeztetés", "befejeztetett", "elvitt", "továbbvitt"):
             self.assertTrue(self.derives(w), w)
 
     def test_no_route_for_junk(self):
@@ -82,13 +93,36 @@ class DerivationTest(unittest.TestCase):
             self.assertFalse(self.derives(w), w)
 
     def test_prefix_only_on_verbs(self):
-        for w in ("megzavartabb", "kiélénk", "megszürke", "bekép"):
+        for w in ("megzavartabb", "kiélénk", "megszürke", "bekép", "kiórás",
+                  # the superlative needs the comparative; "to be" and
+                  # gyere take no prefix
+                  "legzavart", "bevolt", "begyere",
+                  # zavaros with the vowel made long
+                  "zavarós"):
+            self.assertFalse(self.derives(w), w)
+
+    def test_numbers_join_measures_only(self):
+        # A number run together with a noun stays a slip; a measure takes
+        # no degrees.
+        for w in ("kétember", "háromóra", "kétórásabb", "kétfősebb", "kétfősség",
+                  "tizenkettőfős"):
             self.assertFalse(self.derives(w), w)
 
     def test_compound_end_adjectives(self):
         for w in ("képes", "szegény"):
             self.assertIn(flags.COMPOUND_LAST_FLAG, self.entries[w])
         self.assertNotIn(flags.COMPOUND_LAST_FLAG, self.entries["kert"])
+
+
+class NumberWordsTest(unittest.TestCase):
+    def test_number_words(self):
+        words = derivation.number_words()
+        for w in ("egy", "tíz", "tizenkét", "huszonhárom", "kilencvenkilenc",
+                  "ötszáz", "másfél", "több"):
+            self.assertIn(w, words)
+        for w in ("tizen", "huszon", "tízkét", "kettő"):
+            self.assertNotIn(w, words)
+        self.assertEqual(len(words), len(set(words)))
 
 
 class CausativeShapeTest(unittest.TestCase):
