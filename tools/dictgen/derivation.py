@@ -8,7 +8,8 @@ below, the lemmas or flags that make the derived words:
 
 - participles used as adjectives (kiforrott, zavart, tanult) take the
   comparative and the noun of state (zavartabbá, kiforrottsága);
-- privative adjectives (megbízhatatlan) take the comparative;
+- privative adjectives (megbízhatatlan) and the adjectives in -ó/-ő/-ú/-ű
+  (idegesítő, közkeletű) take the comparative;
 - verbs in -ul/-ül made from adjectives (élénkül, szürkül, kábul) are
   verbs with the verbal prefixes (beszürkül, kifinomul);
 - causatives in -at/-et, -tat/-tet of known verbs (ellenőriztet,
@@ -148,10 +149,7 @@ def participle_adjectives(registry, entries):
         if any(x not in f for x in extra):
             _add(entries, w, extra)
             changed.append(w)
-        # The superlative: leg- with the comparative only (legvédettebb,
-        # not legvédett).
-        if not w.startswith("leg") and _free(entries, "leg" + w):
-            entries["leg" + w] = _FORBIDDEN + fl["comp-" + hb]
+        _superlative_stem(registry, entries, w, h)
     return changed
 
 
@@ -175,6 +173,43 @@ def privative_comparatives(registry, entries):
         if x not in f:
             _add(entries, w, x)
             changed.append(w)
+    return changed
+
+
+# Adjectives in -ú/-ű that make the comparative of another stem (hosszabb,
+# könnyebb, lassabb, ifjabb).
+_SHORTENED_COMPARATIVES = frozenset(("hosszú", "könnyű", "lassú", "ifjú"))
+
+
+def _superlative_stem(registry, entries, word, harmony):
+    """leg- with the comparative only (legvédettebb, not legvédett)."""
+    x = registry.flag_of["comp-" + ("B" if _back(harmony) else "F")]
+    if not word.startswith("leg") and _free(entries, "leg" + word):
+        entries["leg" + word] = _FORBIDDEN + x
+
+
+def vowel_final_comparatives(registry, entries):
+    """Gives the comparative and its superlative to the adjectives in
+    -ó/-ő/-ú/-ű that have the -n adverb (idegesítő: idegesítőbb,
+    legkedvezőbb; közkeletű: közkeletűbb): the adverb tells the adjective
+    from the noun (olvasó). Returns the words changed."""
+    fl = registry.flag_of
+    adverbs = {fl["adv-an"], fl["adv-en"]}
+    changed = []
+    for w in sorted(entries):
+        f = entries[w]
+        if f.startswith(_FORBIDDEN) or len(w) < 5 or w[-1] not in "óőúű" or \
+                w != w.lower() or w.endswith(tuple(_SHORTENED_COMPARATIVES)) or \
+                adverbs.isdisjoint(f) or _has(registry, f, "present"):
+            continue
+        h = _noun_harmony(registry, f)
+        if h is None:
+            continue
+        x = fl["comp-" + ("B" if _back(h) else "F")]
+        if x not in f:
+            _add(entries, w, x)
+            changed.append(w)
+        _superlative_stem(registry, entries, w, h)
     return changed
 
 
@@ -538,6 +573,8 @@ def add_derivations(registry, entries, evidence, derives, log=print):
     entries before this pass make the word."""
     seen = Seen(evidence)
     log("participles as adjectives: %d" % len(participle_adjectives(registry, entries)))
+    log("comparatives in -óbb/-őbb/-úbb/-űbb: %d" % len(
+        vowel_final_comparatives(registry, entries)))
     log("privative comparatives: %d" % len(privative_comparatives(registry, entries)))
     log("verbs of adjectives in -ul/-ül: %d" % len(adjective_verbs(registry, entries, seen)))
     log("causatives: %d" % len(causatives(registry, entries, seen, derives)))

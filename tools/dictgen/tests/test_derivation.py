@@ -41,6 +41,8 @@ def fixture():
         "unokázik": verb("unokázik"), "bújik": verb("bújik"), "főz": verb("főz"),
         "fős": "", "órás": noun("órás"), "ember": noun("ember"),
         "zavaros": adj("zavaros"),
+        "idegesítő": adj("idegesítő"), "közkeletű": adj("közkeletű"),
+        "hosszú": adj("hosszú"), "olvasó": noun("olvasó"),
         "bizonytalan": adj("bizonytalan"), "világos": adj("világos"),
         "vitt": "", "volt": "", "gyere": "",
     }
@@ -74,7 +76,8 @@ class DerivationTest(unittest.TestCase):
                   "huszonnégyórás", "másfélórás", "háromfősek",
                   "elbizonytalanodik", "bizonytalanodás", "megvilágosulttá",
                   "világosulás", "legzavartabb", "legkiforrottabbak",
-                  "befejeztetés", "befejeztetett", "elvitt", "továbbvitt"):
+                  "befejeztetés", "befejeztetett", "elvitt", "továbbvitt",
+                  "idegesítőbb", "legidegesítőbbek", "közkeletűbb"):
             self.assertTrue(self.derives(w), w)
 
     def test_no_route_for_junk(self):
@@ -97,6 +100,8 @@ class DerivationTest(unittest.TestCase):
                   # the superlative needs the comparative; "to be" and
                   # gyere take no prefix
                   "legzavart", "bevolt", "begyere",
+                  # hosszabb; a noun in -ó has no degrees
+                  "hosszúbb", "olvasóbb",
                   # zavaros with the vowel made long
                   "zavarós"):
             self.assertFalse(self.derives(w), w)
