@@ -30,6 +30,7 @@ or nouns (mondat).
 """
 
 import bisect
+import re
 
 import clean
 import hungarian
@@ -277,6 +278,9 @@ def _attested_forms(registry, word, flags, seen):
     return {x for x in registry.rules.expand(word, flags) if x in seen}
 
 
+_INCHOATIVE_ADJECTIVE = re.compile("(t[ae]l[ae]n|tl[ae]n|[^aáeéiíoóöőuúüű][aoeö]s)$")
+
+
 def _participle_flags(registry, back):
     fl = registry.flag_of
     hb = "B" if back else "F"
@@ -316,7 +320,13 @@ def adjective_verbs(registry, entries, seen):
             if own is None:
                 own = set(registry.rules.expand(w, f))
             forms -= own
-            if not forms and noun not in seen and not seen.any_starting(participle):
+            # -talan/-telen and -s adjectives make their -odik verb
+            # whatever the web text shows (bizonytalanodik,
+            # kényelmesedik): it is regular with them.
+            regular_inchoative = verb.endswith("dik") and len(w) >= 6 and \
+                _INCHOATIVE_ADJECTIVE.search(w) is not None
+            if not forms and noun not in seen and not seen.any_starting(participle) and \
+                    not regular_inchoative:
                 continue
             entries[verb] = vf
             back = _back(h)

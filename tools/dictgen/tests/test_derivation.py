@@ -49,7 +49,7 @@ def fixture():
 
 
 WEB = {"élénkülni", "szürkülés", "magyarul", "ellenőriztetni", "befejeztette",
-       "megyetek", "rögzíttetni", "elbizonytalanodott", "világosulttá",
+       "megyetek", "rögzíttetni", "világosulttá",
        "befejeztetése"}
 
 
@@ -74,7 +74,8 @@ class DerivationTest(unittest.TestCase):
                   "ellenőriztette", "befejeztetni", "fotózik", "fotózni",
                   "unokázós", "bebújós", "főzősek", "tizenkétfős", "kétfősre",
                   "huszonnégyórás", "másfélórás", "háromfősek",
-                  "elbizonytalanodik", "bizonytalanodás", "megvilágosulttá",
+                  "elbizonytalanodik", "elbizonytalanodott", "bizonytalanodás",
+                  "megvilágosulttá",
                   "világosulás", "legzavartabb", "legkiforrottabbak",
                   "befejeztetés", "befejeztetett", "elvitt", "továbbvitt",
                   "idegesítőbb", "legidegesítőbbek", "közkeletűbb"):
@@ -102,6 +103,9 @@ class DerivationTest(unittest.TestCase):
                   "legzavart", "bevolt", "begyere",
                   # hosszabb; a noun in -ó has no degrees
                   "hosszúbb", "olvasóbb",
+                  # an -odik verb of an adjective of another shape needs
+                  # a web form
+                  "élénkedik", "magyarodik",
                   # zavaros with the vowel made long
                   "zavarós"):
             self.assertFalse(self.derives(w), w)
