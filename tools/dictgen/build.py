@@ -21,6 +21,7 @@ import assign  # noqa: E402
 from assign import Assigner  # noqa: E402
 import clean  # noqa: E402
 import compounds  # noqa: E402
+import derivation  # noqa: E402
 import everyday_vocabulary as everyday  # noqa: E402
 import flags  # noqa: E402
 import foreign_vocabulary  # noqa: E402
@@ -896,6 +897,12 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
                     common={w for w in protected if w == w.lower()})
     log("names of other language-checking products left out: %d" % len(
         product_filter.drop_product_names(entries)))
+    # Derived words beyond one suffix rule (zavartabb, élénkül, fotózik),
+    # after the slip filters: their new forms must not turn real web words
+    # into slips (halódó next to a hallódó of hallódik).
+    derivation.add_derivations(registry, entries, evidence,
+                               analyser.Analyser(rules, entries, FORBIDDEN_FLAG).derives, log)
+    entries.update(superlative_stems(registry, entries, evidence))
     log("known misspellings forbidden: %d" % forbid_misspellings(entries, registry.rules))
     # The v-stem of a compounding word ends compounds as the word does
     # (gépjárművet, halastavon), whichever step gave the stem.

@@ -25,6 +25,9 @@ SUPERLATIVE_FLAG = "L"
 # Numbers and quantities before a noun made adjective (kétoperandusú,
 # egybetűs, többszálú, nagybetűs).
 NUMERAL_FLAG = "#"
+# Every number written in letters before an adjective of measure
+# (tizenkétfős, huszonnégyórás, másfélkilós); derivation.py adds its block.
+NUMBER_ADJECTIVE_FLAG = "\u00b8"  # cedilla; hyphenated.py has the section sign
 # The question particle after a word whose other flags do not give it
 # (naprakész-e).
 QUESTION_FLAG = "?"
