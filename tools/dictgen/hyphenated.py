@@ -15,6 +15,10 @@
   compound (e-mail-címen, szén-dioxid-kibocsátás), with the hyphen only.
 - A hand-written list of pair compounds (ár-érték, oda-vissza) and of
   abbreviations that start hyphenated compounds (UVB-sugarak).
+- Compound nouns listed whole, which stand in no other compound (űrtávcső:
+  űr + távcső), as the last part after a hyphen (Hubble-űrtávcső,
+  szja-bevallás, személyijövedelemadó-bevallás): an entry of the word with
+  the hyphen in front, which only ends compounds.
 
 Everything is keyed on words that the table already holds: a numeral or a
 nationality missing from it gets no hyphenated forms.
@@ -23,6 +27,7 @@ nationality missing from it gets no hyphenated forms.
 import re
 
 import flags
+import paradigms as p
 
 # Flags of the three prefix blocks. They lie outside the pool of paradigm
 # flags, so that new paradigm variants cannot take them; the checker reads
@@ -175,6 +180,55 @@ def _has_verb_flags(registry, fl):
                registry.variant_of[f].family in flags.VERB_FAMILIES for f in fl)
 
 
+def _nominal_flags(registry, fl):
+    """The flags of `fl` that belong to noun and adjective paradigms."""
+    return "".join(f for f in fl if registry.variant_of.get(f) is not None and
+                   registry.variant_of[f].family in flags.NOUN_FAMILIES)
+
+
+# Verbal prefixes and pronouns start words that are no compound nouns
+# (lecserélt, kicsoda, aznap, magát).
+_NO_HEADS = frozenset(p.VERB_PREFIXES + ["az", "ez", "ma", "mi", "ti", "ön", "ő"])
+
+
+def _is_compound_noun(w, entries, case_flags):
+    """True when `w` splits into a noun or adjective (or a word that stands
+    in compounds) and a noun or adjective of three letters or more that
+    stands in compounds (űr + távcső, olvasó + tábor); junk and inflected
+    forms of the table (hangosabban, profilban) do not split so."""
+    y = flags.COMPOUND_FLAG
+    for i in range(2, len(w) - 2):
+        if w[:i] in _NO_HEADS:
+            continue
+        head, last = entries.get(w[:i]), entries.get(w[i:])
+        if head is None or last is None or _FORBIDDEN in head + last:
+            continue
+        if (y in head or case_flags.intersection(head)) and y in last and \
+                case_flags.intersection(last):
+            return True
+    return False
+
+
+def add_hyphenated_last_parts(registry, entries):
+    """Gives every compound noun that carries case endings but neither the
+    compound flag nor the last-part flag an entry with a leading hyphen,
+    which only ends compounds: Hubble-űrtávcső and Hubble-űrtávcsövet are
+    right, while the solid almaűrtávcső gets nothing new. The entry keeps
+    only the nominal paradigm flags, so the hyphen gives the endings of
+    the word and nothing else."""
+    case_flags = {registry.flag_of[v.name] for v in registry.family("case")}
+    last = flags.COMPOUND_LAST_FLAG
+    for w, fl in list(entries.items()):
+        if len(w) < 5 or w != w.lower() or not w.isalpha() or \
+                _FORBIDDEN in fl or flags.COMPOUND_FLAG in fl or last in fl or \
+                not case_flags.intersection(fl) or not _is_compound_noun(w, entries, case_flags):
+            continue
+        key = "-" + w
+        old = entries.get(key, "")
+        add = _nominal_flags(registry, fl) + last
+        entries[key] = old + "".join(f for f in add if f not in old)
+
+
 def add_hyphenated(registry, entries):
     """Adds the rules and entries of the module docstring to `registry` and
     `entries` ({word: flags})."""
@@ -201,3 +255,4 @@ def add_hyphenated(registry, entries):
         entries.setdefault(form + "-e", "")
     for a in ABBREVIATIONS:
         entries[a] = entries.get(a, "") + flags.HYPHENATED_FLAG + first
+    add_hyphenated_last_parts(registry, entries)

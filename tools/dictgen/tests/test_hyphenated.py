@@ -85,5 +85,25 @@ class FirstPartTest(unittest.TestCase):
         self.assertNotIn("ide-oda", entries)  # ide is not in the table
 
 
+class HyphenatedLastPartTest(unittest.TestCase):
+    def test_compound_nouns_end_hyphenated_compounds_only(self):
+        registry = flags.Registry()
+        noun = registry.flag_of["case-F"] + registry.flag_of["acc-e"]
+        verb = registry.flag_of["present-F0"]
+        y, last = flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG
+        _, entries = build({
+            "űr": noun, "távcső": noun + y, "űrtávcső": noun + verb,
+            "hangos": noun, "abban": "", "hangosabban": noun,  # no noun at the end
+            "ki": noun + y, "csoda": noun + y, "kicsoda": noun,  # verbal prefix
+            "hegy": noun + y, "csúcs": noun + y, "hegycsúcs": noun + y,  # has its place
+            "rossz": noun + y, "rosszcsúcs": noun + "!",
+        })
+        # The hyphenated entry ends compounds with the nominal endings only.
+        self.assertEqual(set(entries["-űrtávcső"]), set(noun + last))
+        self.assertNotIn(last, entries["űrtávcső"])
+        for w in ("hangosabban", "kicsoda", "hegycsúcs", "rosszcsúcs", "távcső"):
+            self.assertNotIn("-" + w, entries, w)
+
+
 if __name__ == "__main__":
     unittest.main()
