@@ -20,6 +20,11 @@
   szja-bevallás, személyijövedelemadó-bevallás): an entry of the word with
   the hyphen in front, which only ends compounds.
 
+- The endings of units of measure, which follow the word that the unit is
+  read as (km-re and Hgmm-rel as méter, kg-os as gramm, °C-ra as fok),
+  and the right of lower-case abbreviations to start a hyphenated
+  compound (szja-bevallás).
+
 Everything is keyed on words that the table already holds: a numeral or a
 nationality missing from it gets no hyphenated forms.
 """
@@ -229,6 +234,103 @@ def add_hyphenated_last_parts(registry, entries):
         entries[key] = old + "".join(f for f in add if f not in old)
 
 
+# The word each unit is read as, whose endings it takes after the hyphen.
+UNIT_READINGS = {
+    "méter": "mm cm dm km nm Hgmm",
+    "liter": "ml cl dl hl",
+    "gramm": "mg dkg kg mcg",
+    "mázsa": "q",
+    "másodperc": "mp",
+    "óra": "Wh kWh MWh GWh mAh Ah",
+    "amper": "mA",
+    "kalória": "cal kcal",
+    "atmoszféra": "atm",
+    "decibel": "dB",
+    "forint": "Ft",
+    "euró": "EUR",
+    "dollár": "USD",
+    "milliárd": "mrd Mrd",
+    "darab": "db",
+    "fok": "°C °F",
+}
+# Lower-case abbreviations read letter by letter start compounds only
+# before a hyphen (szja-bevallás, tb-járulék; szjabevallás is a slip), as
+# names do; áfa is read as a word and starts solid ones too (áfakulcs,
+# áfa-visszatérítés).
+_SPELT_ABBREVIATIONS = "szja tb".split()
+_READ_ABBREVIATIONS = "áfa".split()
+_LINKING_FAMILIES = ("case", "acc", "plural")
+# The endings a unit takes: the accusative, the case endings and the
+# adjective in -s; derivatives of the case blocks (kori, beli, -ú) and the
+# plural are left out, as units do not take them.
+_UNIT_ENDING = re.compile(
+    "([oaeö]?t|b[ae]n?|b[óő]l|r[ae]|r[óő]l|h[oeö]z|n[áé]l|t[óő]l|n[ae]k|"
+    "[oeö]?n|ig|ért|ként|[oeö]nként|é|[oaeö]?s|nyi)$")
+_LONG = {"a": "á", "e": "é"}
+
+
+def _unit_endings(registry, reading, fl):
+    """The endings that the forms of `reading` add to it (fokon: on,
+    méterrel: rel, órával: val), with the adjective in -s (fokos, órás)
+    and -nyi (kg-nyi)."""
+    own = "".join(f for f in fl if registry.variant_of.get(f) is not None and
+                  registry.variant_of[f].family in _LINKING_FAMILIES)
+    # A final a or e lengthens before an ending (órát), a doubled final
+    # consonant absorbs the v of -val (grammal); the unit keeps the ending
+    # as read: kWh-t, kWh-val, kg-mal.
+    stems = [reading]
+    if reading[-1] in _LONG:
+        stems.append(reading[:-1] + _LONG[reading[-1]])
+    endings = set()
+    for form in registry.rules.expand(reading, own):
+        for stem in stems:
+            if form.startswith(stem) and form != stem:
+                endings.add(form[len(stem):])
+    if reading[-1] == reading[-2]:
+        # The harmony of the word picks the translative (grammá); an é of
+        # the other harmony is the possessor's (grammé).
+        for e in ("al", "á") if "ban" in endings else ("el", "é"):
+            if e in endings:
+                endings.discard(e)
+                endings.add(reading[-1] + e)
+    plural = "".join(f for f in own if registry.variant_of[f].family == "plural")
+    for form in registry.rules.expand(reading, plural):
+        for stem in stems:
+            if form.startswith(stem) and form.endswith("k") and form != stem:
+                endings.add(form[len(stem):-1] + "s")
+    endings.add("nyi")
+    # -val and -vá, or the last consonant doubled in their place.
+    joined = re.compile("[v%s](al|el|á|é)" % reading[-1])
+    return sorted(e for e in endings
+                  if _UNIT_ENDING.fullmatch(e) or joined.fullmatch(e))
+
+
+def add_unit_endings(registry, entries):
+    """Adds the read endings of the units of UNIT_READINGS (km-re, kg-ot,
+    °C-ra) as table words, and the units themselves, and lets the
+    lower-case abbreviations start hyphenated compounds (szja-bevallás).
+    Units start none: km-bal would pass for a slip of km-mel."""
+    first = flags.COMPOUND_FIRST_FLAG
+    for reading, units in UNIT_READINGS.items():
+        fl = entries.get(reading)
+        if fl is None or _FORBIDDEN in fl:
+            continue
+        endings = _unit_endings(registry, reading, fl)
+        for unit in units.split():
+            if _FORBIDDEN in entries.get(unit, ""):
+                continue
+            entries.setdefault(unit, "")
+            for e in endings:
+                entries.setdefault(unit + "-" + e, "")
+    for w in _SPELT_ABBREVIATIONS + _READ_ABBREVIATIONS:
+        old = entries.get(w)
+        if old is None or _FORBIDDEN in old:
+            continue
+        key = w + "-" if w in _SPELT_ABBREVIATIONS else w
+        if first not in entries.get(key, ""):
+            entries[key] = entries.get(key, "") + first
+
+
 def add_hyphenated(registry, entries):
     """Adds the rules and entries of the module docstring to `registry` and
     `entries` ({word: flags})."""
@@ -256,3 +358,4 @@ def add_hyphenated(registry, entries):
     for a in ABBREVIATIONS:
         entries[a] = entries.get(a, "") + flags.HYPHENATED_FLAG + first
     add_hyphenated_last_parts(registry, entries)
+    add_unit_endings(registry, entries)

@@ -105,5 +105,38 @@ class HyphenatedLastPartTest(unittest.TestCase):
             self.assertNotIn("-" + w, entries, w)
 
 
+class UnitEndingTest(unittest.TestCase):
+    # reading word, its variants, a unit, endings it must get, must not get
+    CASES = [
+        ("fok", ("case-B", "acc-o", "plural-o"), "°C",
+         {"ra", "on", "kal", "os", "ot", "ban", "ká"}, {"re", "val", "en", "kat", "kor"}),
+        ("gramm", ("case-B", "acc-o", "plural-o"), "kg",
+         {"mal", "má", "ot", "os", "ra"}, {"al", "á", "val", "mé"}),
+        ("óra", ("case-B", "acc-t", "plural-o"), "kWh",
+         {"t", "val", "s", "ra", "vá"}, {"át", "ával", "ás", "ák", "ké"}),
+    ]
+
+    def test_units_take_the_endings_of_the_word_they_are_read_as(self):
+        for reading, names, unit, good, bad in self.CASES:
+            with self.subTest(unit=unit):
+                registry = flags.Registry()
+                fl = "".join(registry.flag_of[n] for n in names)
+                _, entries = build({reading: fl})
+                got = {w[len(unit) + 1:] for w in entries if w.startswith(unit + "-")}
+                self.assertEqual(good - got, set())
+                self.assertEqual(bad & got, set())
+                self.assertNotIn(flags.COMPOUND_FIRST_FLAG, entries[unit])
+
+    def test_lower_case_abbreviations_start_hyphenated_compounds(self):
+        first = flags.COMPOUND_FIRST_FLAG
+        _, entries = build({"szja": flags.HYPHENATED_FLAG, "tb": "!", "áfa": ""})
+        # szja-bevallás only with the hyphen; áfakulcs solid as well.
+        self.assertEqual(entries["szja-"], first)
+        self.assertNotIn(first, entries["szja"])
+        self.assertIn(first, entries["áfa"])
+        self.assertEqual(entries["tb"], "!")
+        self.assertNotIn("tb-", entries)
+
+
 if __name__ == "__main__":
     unittest.main()
