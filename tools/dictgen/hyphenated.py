@@ -24,6 +24,9 @@
   read as (km-re and Hgmm-rel as méter, kg-os as gramm, °C-ra as fok),
   and the right of lower-case abbreviations to start a hyphenated
   compound (szja-bevallás).
+- The hyphenated endings for foreign words of the table whose last letter
+  is not read as written (office-ban, spray-k, orrspray-t), which the
+  table holds without endings.
 
 Everything is keyed on words that the table already holds: a numeral or a
 nationality missing from it gets no hyphenated forms.
@@ -331,6 +334,24 @@ def add_unit_endings(registry, entries):
             entries[key] = entries.get(key, "") + first
 
 
+# A y after a vowel, and a silent e after c, end no Hungarian word; -ece and
+# -nce do (recece, pince), and are left out.
+_FOREIGN_ENDING = re.compile("[a-z]{2,}([aeou]y|[aiou]ce)")
+
+
+def add_foreign_endings(registry, entries):
+    """Gives the lower-case words of _FOREIGN_ENDING that the table holds
+    without any paradigm (spray, office) the hyphenated endings and the
+    right to end a compound (orrspray, orrspray-k)."""
+    for w, fl in list(entries.items()):
+        if not _FOREIGN_ENDING.fullmatch(w) or _FORBIDDEN in fl or \
+                flags.HYPHENATED_FLAG in fl or \
+                any(f in registry.variant_of for f in fl):
+            continue
+        add = flags.HYPHENATED_FLAG + flags.COMPOUND_LAST_FLAG
+        entries[w] = fl + "".join(f for f in add if f not in fl)
+
+
 def add_hyphenated(registry, entries):
     """Adds the rules and entries of the module docstring to `registry` and
     `entries` ({word: flags})."""
@@ -359,3 +380,4 @@ def add_hyphenated(registry, entries):
         entries[a] = entries.get(a, "") + flags.HYPHENATED_FLAG + first
     add_hyphenated_last_parts(registry, entries)
     add_unit_endings(registry, entries)
+    add_foreign_endings(registry, entries)

@@ -138,5 +138,20 @@ class UnitEndingTest(unittest.TestCase):
         self.assertNotIn("tb-", entries)
 
 
+class ForeignEndingTest(unittest.TestCase):
+    def test_foreign_final_letters_take_the_hyphenated_endings(self):
+        registry = flags.Registry()
+        noun = registry.flag_of["case-B"]
+        q = flags.QUESTION_FLAG
+        _, entries = build({"spray": q, "office": "", "recece": q, "pince": q,
+                            "say": noun, "policy": "!"})
+        hyph, last = flags.HYPHENATED_FLAG, flags.COMPOUND_LAST_FLAG
+        for w in ("spray", "office"):
+            self.assertTrue({hyph, last} <= set(entries[w]), w)
+        # Hungarian endings, a word with a paradigm, a forbidden word.
+        for w in ("recece", "pince", "say", "policy"):
+            self.assertNotIn(hyph, entries[w], w)
+
+
 if __name__ == "__main__":
     unittest.main()
