@@ -256,11 +256,11 @@ UNIT_READINGS = {
     "darab": "db",
     "fok": "°C °F",
 }
-# Lower-case abbreviations read letter by letter start compounds only
-# before a hyphen (szja-bevallás, tb-járulék; szjabevallás is a slip), as
-# names do; áfa is read as a word and starts solid ones too (áfakulcs,
-# áfa-visszatérítés).
-_SPELT_ABBREVIATIONS = "szja tb".split()
+# Abbreviations in lower case read letter by letter start compounds only
+# before a hyphen (szja-bevallás, tb-járulék, vb-döntő, Eb-érem;
+# szjabevallás is a slip), as names do; áfa is read as a word and starts
+# solid ones too (áfakulcs, áfa-visszatérítés).
+_SPELT_ABBREVIATIONS = "szja tb vb Eb".split()
 _READ_ABBREVIATIONS = "áfa".split()
 _LINKING_FAMILIES = ("case", "acc", "plural")
 # The endings a unit takes: the accusative, the case endings and the
@@ -326,7 +326,8 @@ def add_unit_endings(registry, entries):
             for e in endings:
                 entries.setdefault(unit + "-" + e, "")
     for w in _SPELT_ABBREVIATIONS + _READ_ABBREVIATIONS:
-        old = entries.get(w)
+        # One the table holds only with its endings (Eb-t, Eb-n) counts too.
+        old = entries.get(w, entries.get(w + "-t"))
         if old is None or _FORBIDDEN in old:
             continue
         key = w + "-" if w in _SPELT_ABBREVIATIONS else w

@@ -129,7 +129,9 @@ class UnitEndingTest(unittest.TestCase):
 
     def test_lower_case_abbreviations_start_hyphenated_compounds(self):
         first = flags.COMPOUND_FIRST_FLAG
-        _, entries = build({"szja": flags.HYPHENATED_FLAG, "tb": "!", "áfa": ""})
+        _, entries = build({"szja": flags.HYPHENATED_FLAG, "tb": "!", "áfa": "",
+                            "Eb-t": ""})
+        self.assertEqual(entries["Eb-"], first)  # known by its endings only
         # szja-bevallás only with the hyphen; áfakulcs solid as well.
         self.assertEqual(entries["szja-"], first)
         self.assertNotIn(first, entries["szja"])
