@@ -336,8 +336,9 @@ def add_unit_endings(registry, entries):
 
 
 # A y after a vowel, and a silent e after c, end no Hungarian word; -ece and
-# -nce do (recece, pince), and are left out.
-_FOREIGN_ENDING = re.compile("[a-z]{2,}([aeou]y|[aiou]ce)")
+# -nce do (recece, pince), and are left out. Words of four letters (pray,
+# face) are left out too: orrpray-k would pass for a slip of orrspray-k.
+_FOREIGN_ENDING = re.compile("[a-z]{3,}([aeou]y|[aiou]ce)")
 
 
 def add_foreign_endings(registry, entries):

@@ -146,12 +146,13 @@ class ForeignEndingTest(unittest.TestCase):
         noun = registry.flag_of["case-B"]
         q = flags.QUESTION_FLAG
         _, entries = build({"spray": q, "office": "", "recece": q, "pince": q,
-                            "say": noun, "policy": "!"})
+                            "say": noun, "policy": "!", "pray": q})
         hyph, last = flags.HYPHENATED_FLAG, flags.COMPOUND_LAST_FLAG
         for w in ("spray", "office"):
             self.assertTrue({hyph, last} <= set(entries[w]), w)
-        # Hungarian endings, a word with a paradigm, a forbidden word.
-        for w in ("recece", "pince", "say", "policy"):
+        # Hungarian endings, a word with a paradigm, a forbidden word, and a
+        # short one that a slip makes of a longer one (orrpray-k).
+        for w in ("recece", "pince", "say", "policy", "pray"):
             self.assertNotIn(hyph, entries[w], w)
 
 
