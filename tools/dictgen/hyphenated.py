@@ -15,6 +15,18 @@
   compound (e-mail-címen, szén-dioxid-kibocsátás), with the hyphen only.
 - A hand-written list of pair compounds (ár-érték, oda-vissza) and of
   abbreviations that start hyphenated compounds (UVB-sugarak).
+- Compound nouns listed whole, which stand in no other compound (űrtávcső:
+  űr + távcső), as the last part after a hyphen (Hubble-űrtávcső,
+  szja-bevallás, személyijövedelemadó-bevallás): an entry of the word with
+  the hyphen in front, which only ends compounds.
+
+- The endings of units of measure, which follow the word that the unit is
+  read as (km-re and Hgmm-rel as méter, kg-os as gramm, °C-ra as fok),
+  and the right of lower-case abbreviations to start a hyphenated
+  compound (szja-bevallás).
+- The hyphenated endings for foreign words of the table whose last letter
+  is not read as written (office-ban, spray-k, orrspray-t), which the
+  table holds without endings.
 
 Everything is keyed on words that the table already holds: a numeral or a
 nationality missing from it gets no hyphenated forms.
@@ -23,6 +35,7 @@ nationality missing from it gets no hyphenated forms.
 import re
 
 import flags
+import paradigms as p
 
 # Flags of the three prefix blocks. They lie outside the pool of paradigm
 # flags, so that new paradigm variants cannot take them; the checker reads
@@ -175,6 +188,172 @@ def _has_verb_flags(registry, fl):
                registry.variant_of[f].family in flags.VERB_FAMILIES for f in fl)
 
 
+def _nominal_flags(registry, fl):
+    """The flags of `fl` that belong to noun and adjective paradigms."""
+    return "".join(f for f in fl if registry.variant_of.get(f) is not None and
+                   registry.variant_of[f].family in flags.NOUN_FAMILIES)
+
+
+# Verbal prefixes and pronouns start words that are no compound nouns
+# (lecserélt, kicsoda, aznap, magát).
+_NO_HEADS = frozenset(p.VERB_PREFIXES + ["az", "ez", "ma", "mi", "ti", "ön", "ő"])
+
+
+def _is_compound_noun(w, entries, case_flags):
+    """True when `w` splits into a noun or adjective (or a word that stands
+    in compounds) and a noun or adjective of three letters or more that
+    stands in compounds (űr + távcső, olvasó + tábor); junk and inflected
+    forms of the table (hangosabban, profilban) do not split so."""
+    y = flags.COMPOUND_FLAG
+    for i in range(2, len(w) - 2):
+        if w[:i] in _NO_HEADS:
+            continue
+        head, last = entries.get(w[:i]), entries.get(w[i:])
+        if head is None or last is None or _FORBIDDEN in head + last:
+            continue
+        if (y in head or case_flags.intersection(head)) and y in last and \
+                case_flags.intersection(last):
+            return True
+    return False
+
+
+def add_hyphenated_last_parts(registry, entries):
+    """Gives every compound noun that carries case endings but neither the
+    compound flag nor the last-part flag an entry with a leading hyphen,
+    which only ends compounds: Hubble-űrtávcső and Hubble-űrtávcsövet are
+    right, while the solid almaűrtávcső gets nothing new. The entry keeps
+    only the nominal paradigm flags, so the hyphen gives the endings of
+    the word and nothing else."""
+    case_flags = {registry.flag_of[v.name] for v in registry.family("case")}
+    last = flags.COMPOUND_LAST_FLAG
+    for w, fl in list(entries.items()):
+        if len(w) < 5 or w != w.lower() or not w.isalpha() or \
+                _FORBIDDEN in fl or flags.COMPOUND_FLAG in fl or last in fl or \
+                not case_flags.intersection(fl) or not _is_compound_noun(w, entries, case_flags):
+            continue
+        key = "-" + w
+        old = entries.get(key, "")
+        add = _nominal_flags(registry, fl) + last
+        entries[key] = old + "".join(f for f in add if f not in old)
+
+
+# The word each unit is read as, whose endings it takes after the hyphen.
+UNIT_READINGS = {
+    "méter": "mm cm dm km nm Hgmm",
+    "liter": "ml cl dl hl",
+    "gramm": "mg dkg kg mcg",
+    "mázsa": "q",
+    "másodperc": "mp",
+    "óra": "Wh kWh MWh GWh mAh Ah",
+    "amper": "mA",
+    "kalória": "cal kcal",
+    "atmoszféra": "atm",
+    "decibel": "dB",
+    "forint": "Ft",
+    "euró": "EUR",
+    "dollár": "USD",
+    "milliárd": "mrd Mrd",
+    "darab": "db",
+    "fok": "°C °F",
+}
+# Abbreviations in lower case read letter by letter start compounds only
+# before a hyphen (szja-bevallás, tb-járulék, vb-döntő, Eb-érem;
+# szjabevallás is a slip), as names do; áfa is read as a word and starts
+# solid ones too (áfakulcs, áfa-visszatérítés).
+_SPELT_ABBREVIATIONS = "szja tb vb Eb".split()
+_READ_ABBREVIATIONS = "áfa".split()
+_LINKING_FAMILIES = ("case", "acc", "plural")
+# The endings a unit takes: the accusative, the case endings and the
+# adjective in -s; derivatives of the case blocks (kori, beli, -ú) and the
+# plural are left out, as units do not take them.
+_UNIT_ENDING = re.compile(
+    "([oaeö]?t|b[ae]n?|b[óő]l|r[ae]|r[óő]l|h[oeö]z|n[áé]l|t[óő]l|n[ae]k|"
+    "[oeö]?n|ig|ért|ként|[oeö]nként|é|[oaeö]?s|nyi)$")
+_LONG = {"a": "á", "e": "é"}
+
+
+def _unit_endings(registry, reading, fl):
+    """The endings that the forms of `reading` add to it (fokon: on,
+    méterrel: rel, órával: val), with the adjective in -s (fokos, órás)
+    and -nyi (kg-nyi)."""
+    own = "".join(f for f in fl if registry.variant_of.get(f) is not None and
+                  registry.variant_of[f].family in _LINKING_FAMILIES)
+    # A final a or e lengthens before an ending (órát), a doubled final
+    # consonant absorbs the v of -val (grammal); the unit keeps the ending
+    # as read: kWh-t, kWh-val, kg-mal.
+    stems = [reading]
+    if reading[-1] in _LONG:
+        stems.append(reading[:-1] + _LONG[reading[-1]])
+    endings = set()
+    for form in registry.rules.expand(reading, own):
+        for stem in stems:
+            if form.startswith(stem) and form != stem:
+                endings.add(form[len(stem):])
+    if reading[-1] == reading[-2]:
+        # The harmony of the word picks the translative (grammá); an é of
+        # the other harmony is the possessor's (grammé).
+        for e in ("al", "á") if "ban" in endings else ("el", "é"):
+            if e in endings:
+                endings.discard(e)
+                endings.add(reading[-1] + e)
+    plural = "".join(f for f in own if registry.variant_of[f].family == "plural")
+    for form in registry.rules.expand(reading, plural):
+        for stem in stems:
+            if form.startswith(stem) and form.endswith("k") and form != stem:
+                endings.add(form[len(stem):-1] + "s")
+    endings.add("nyi")
+    # -val and -vá, or the last consonant doubled in their place.
+    joined = re.compile("[v%s](al|el|á|é)" % reading[-1])
+    return sorted(e for e in endings
+                  if _UNIT_ENDING.fullmatch(e) or joined.fullmatch(e))
+
+
+def add_unit_endings(registry, entries):
+    """Adds the read endings of the units of UNIT_READINGS (km-re, kg-ot,
+    °C-ra) as table words, and the units themselves, and lets the
+    lower-case abbreviations start hyphenated compounds (szja-bevallás).
+    Units start none: km-bal would pass for a slip of km-mel."""
+    first = flags.COMPOUND_FIRST_FLAG
+    for reading, units in UNIT_READINGS.items():
+        fl = entries.get(reading)
+        if fl is None or _FORBIDDEN in fl:
+            continue
+        endings = _unit_endings(registry, reading, fl)
+        for unit in units.split():
+            if _FORBIDDEN in entries.get(unit, ""):
+                continue
+            entries.setdefault(unit, "")
+            for e in endings:
+                entries.setdefault(unit + "-" + e, "")
+    for w in _SPELT_ABBREVIATIONS + _READ_ABBREVIATIONS:
+        # One the table holds only with its endings (Eb-t, Eb-n) counts too.
+        old = entries.get(w, entries.get(w + "-t"))
+        if old is None or _FORBIDDEN in old:
+            continue
+        key = w + "-" if w in _SPELT_ABBREVIATIONS else w
+        if first not in entries.get(key, ""):
+            entries[key] = entries.get(key, "") + first
+
+
+# A y after a vowel, and a silent e after c, end no Hungarian word; -ece and
+# -nce do (recece, pince), and are left out. Words of four letters (pray,
+# face) are left out too: orrpray-k would pass for a slip of orrspray-k.
+_FOREIGN_ENDING = re.compile("[a-z]{3,}([aeou]y|[aiou]ce)")
+
+
+def add_foreign_endings(registry, entries):
+    """Gives the lower-case words of _FOREIGN_ENDING that the table holds
+    without any paradigm (spray, office) the hyphenated endings and the
+    right to end a compound (orrspray, orrspray-k)."""
+    for w, fl in list(entries.items()):
+        if not _FOREIGN_ENDING.fullmatch(w) or _FORBIDDEN in fl or \
+                flags.HYPHENATED_FLAG in fl or \
+                any(f in registry.variant_of for f in fl):
+            continue
+        add = flags.HYPHENATED_FLAG + flags.COMPOUND_LAST_FLAG
+        entries[w] = fl + "".join(f for f in add if f not in fl)
+
+
 def add_hyphenated(registry, entries):
     """Adds the rules and entries of the module docstring to `registry` and
     `entries` ({word: flags})."""
@@ -201,3 +380,6 @@ def add_hyphenated(registry, entries):
         entries.setdefault(form + "-e", "")
     for a in ABBREVIATIONS:
         entries[a] = entries.get(a, "") + flags.HYPHENATED_FLAG + first
+    add_hyphenated_last_parts(registry, entries)
+    add_unit_endings(registry, entries)
+    add_foreign_endings(registry, entries)

@@ -85,5 +85,76 @@ class FirstPartTest(unittest.TestCase):
         self.assertNotIn("ide-oda", entries)  # ide is not in the table
 
 
+class HyphenatedLastPartTest(unittest.TestCase):
+    def test_compound_nouns_end_hyphenated_compounds_only(self):
+        registry = flags.Registry()
+        noun = registry.flag_of["case-F"] + registry.flag_of["acc-e"]
+        verb = registry.flag_of["present-F0"]
+        y, last = flags.COMPOUND_FLAG, flags.COMPOUND_LAST_FLAG
+        _, entries = build({
+            "űr": noun, "távcső": noun + y, "űrtávcső": noun + verb,
+            "hangos": noun, "abban": "", "hangosabban": noun,  # no noun at the end
+            "ki": noun + y, "csoda": noun + y, "kicsoda": noun,  # verbal prefix
+            "hegy": noun + y, "csúcs": noun + y, "hegycsúcs": noun + y,  # has its place
+            "rossz": noun + y, "rosszcsúcs": noun + "!",
+        })
+        # The hyphenated entry ends compounds with the nominal endings only.
+        self.assertEqual(set(entries["-űrtávcső"]), set(noun + last))
+        self.assertNotIn(last, entries["űrtávcső"])
+        for w in ("hangosabban", "kicsoda", "hegycsúcs", "rosszcsúcs", "távcső"):
+            self.assertNotIn("-" + w, entries, w)
+
+
+class UnitEndingTest(unittest.TestCase):
+    # reading word, its variants, a unit, endings it must get, must not get
+    CASES = [
+        ("fok", ("case-B", "acc-o", "plural-o"), "°C",
+         {"ra", "on", "kal", "os", "ot", "ban", "ká"}, {"re", "val", "en", "kat", "kor"}),
+        ("gramm", ("case-B", "acc-o", "plural-o"), "kg",
+         {"mal", "má", "ot", "os", "ra"}, {"al", "á", "val", "mé"}),
+        ("óra", ("case-B", "acc-t", "plural-o"), "kWh",
+         {"t", "val", "s", "ra", "vá"}, {"át", "ával", "ás", "ák", "ké"}),
+    ]
+
+    def test_units_take_the_endings_of_the_word_they_are_read_as(self):
+        for reading, names, unit, good, bad in self.CASES:
+            with self.subTest(unit=unit):
+                registry = flags.Registry()
+                fl = "".join(registry.flag_of[n] for n in names)
+                _, entries = build({reading: fl})
+                got = {w[len(unit) + 1:] for w in entries if w.startswith(unit + "-")}
+                self.assertEqual(good - got, set())
+                self.assertEqual(bad & got, set())
+                self.assertNotIn(flags.COMPOUND_FIRST_FLAG, entries[unit])
+
+    def test_lower_case_abbreviations_start_hyphenated_compounds(self):
+        first = flags.COMPOUND_FIRST_FLAG
+        _, entries = build({"szja": flags.HYPHENATED_FLAG, "tb": "!", "áfa": "",
+                            "Eb-t": ""})
+        self.assertEqual(entries["Eb-"], first)  # known by its endings only
+        # szja-bevallás only with the hyphen; áfakulcs solid as well.
+        self.assertEqual(entries["szja-"], first)
+        self.assertNotIn(first, entries["szja"])
+        self.assertIn(first, entries["áfa"])
+        self.assertEqual(entries["tb"], "!")
+        self.assertNotIn("tb-", entries)
+
+
+class ForeignEndingTest(unittest.TestCase):
+    def test_foreign_final_letters_take_the_hyphenated_endings(self):
+        registry = flags.Registry()
+        noun = registry.flag_of["case-B"]
+        q = flags.QUESTION_FLAG
+        _, entries = build({"spray": q, "office": "", "recece": q, "pince": q,
+                            "say": noun, "policy": "!", "pray": q})
+        hyph, last = flags.HYPHENATED_FLAG, flags.COMPOUND_LAST_FLAG
+        for w in ("spray", "office"):
+            self.assertTrue({hyph, last} <= set(entries[w]), w)
+        # Hungarian endings, a word with a paradigm, a forbidden word, and a
+        # short one that a slip makes of a longer one (orrpray-k).
+        for w in ("recece", "pince", "say", "policy", "pray"):
+            self.assertNotIn(hyph, entries[w], w)
+
+
 if __name__ == "__main__":
     unittest.main()
