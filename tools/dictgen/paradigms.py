@@ -486,7 +486,7 @@ VERB_PREFIXES = [
     "keresztül", "agyon", "tovább", "félre", "haza", "közre", "jóvá", "végre",
     "ellen", "előre", "hátra", "fenn", "lent", "kölcsön", "abba", "helyre",
     "tönkre", "újjá", "szembe", "együtt", "benn", "bent", "kívül", "mellett",
-    "egybe", "körbe", "közzé", "rendbe", "félbe", "ketté", "széjjel", "utol",
+    "egybe", "körbe", "közzé", "félbe", "ketté", "széjjel", "utol",
     "észre", "tele", "keresztbe",
 ]
 SUPERLATIVE_PREFIXES = ["leg", "legesleg"]
