@@ -9,9 +9,9 @@ namespace lexorn {
 // the WordTable; everyone else holds non-owning pointers to entries, valid
 // while the table lives.
 //
-// Sixteen bytes, since the table holds one per listed word: the flags are
-// stored right after the word's terminator, so they need no pointer of
-// their own.
+// Sixteen bytes with 64-bit pointers (twelve with 32-bit ones), since the
+// table holds one per listed word: the flags are stored right after the
+// word's terminator, so they need no pointer of their own.
 struct WordEntry {
   const char* word = nullptr;  // NUL-terminated, followed by the flags
   uint32_t tag = 0;            // the table's own hash of the word
@@ -32,7 +32,8 @@ struct WordEntry {
   }
 };
 
-static_assert(sizeof(WordEntry) == 16, "one entry per listed word: keep it small");
+static_assert(sizeof(WordEntry) == sizeof(const char*) + 8,
+              "one entry per listed word: keep it small");
 
 }  // namespace lexorn
 
