@@ -160,21 +160,29 @@ _PRIVATIVE_ENDINGS = ("atlan", "etlen", "talan", "telen")
 def privative_comparatives(registry, entries):
     """Gives the comparative to the privative adjectives listed as lemmas
     (megbízhatatlan: megbízhatatlanabbá). Returns the words changed."""
-    fl = registry.flag_of
     changed = []
     for w in sorted(entries):
         f = entries[w]
         if f.startswith(_FORBIDDEN) or not w.endswith(_PRIVATIVE_ENDINGS) or \
                 len(w) < 7 or w != w.lower():
             continue
-        h = _noun_harmony(registry, f)
-        if h is None:
-            continue
-        x = fl["comp-" + ("B" if _back(h) else "F")]
-        if x not in f:
-            _add(entries, w, x)
-            changed.append(w)
+        _give_comparative(registry, entries, w, changed)
     return changed
+
+
+def _give_comparative(registry, entries, word, changed):
+    """Adds the comparative flag of `word`'s harmony to its entry, noting
+    the word in `changed` when its flags grew. Returns the harmony, None
+    when the entry shows none."""
+    f = entries[word]
+    h = _noun_harmony(registry, f)
+    if h is None:
+        return None
+    x = registry.flag_of["comp-" + ("B" if _back(h) else "F")]
+    if x not in f:
+        _add(entries, word, x)
+        changed.append(word)
+    return h
 
 
 # Adjectives in -ú/-ű that make the comparative of another stem (hosszabb,
@@ -203,13 +211,9 @@ def vowel_final_comparatives(registry, entries):
                 w != w.lower() or w.endswith(tuple(_SHORTENED_COMPARATIVES)) or \
                 adverbs.isdisjoint(f) or _has(registry, f, "present"):
             continue
-        h = _noun_harmony(registry, f)
+        h = _give_comparative(registry, entries, w, changed)
         if h is None:
             continue
-        x = fl["comp-" + ("B" if _back(h) else "F")]
-        if x not in f:
-            _add(entries, w, x)
-            changed.append(w)
         _superlative_stem(registry, entries, w, h)
     return changed
 
