@@ -932,11 +932,13 @@ MIN_VERB_NOUN_FORMS = 15
 
 
 def superlative_stems(registry, entries, evidence):
-    """The superlatives of the adjectives whose comparative the web text
-    shows (tökéletesebb: legtökéletesebb, legtökéletesebben): the stem
-    with leg- carries the comparative flag and the forbidden flag, since the
+    """The superlatives of the adjectives that take the comparative
+    (tökéletesebb: legtökéletesebb, legtökéletesebben; emlékezetes:
+    legemlékezetesebb, which the web text need not show): the stem with
+    leg- carries the comparative flag and the forbidden flag, since the
     superlative prefix without the comparative makes no word
-    (legtökéletes). Returns {stem: flags}."""
+    (legtökéletes). A stem the web text lists as a word of its own is left
+    alone. Returns {stem: flags}."""
     comparative = {registry.flag_of["comp-" + h] for h in (hungarian.BACK_HARMONY,
                                                            hungarian.FRONT_HARMONY)}
     out = {}
@@ -948,8 +950,7 @@ def superlative_stems(registry, entries, evidence):
         if stem in entries or stem in evidence:
             continue
         for x in f:
-            if x in comparative and any(form in evidence
-                                        for form in registry.rules.suffix_forms(w, x)):
+            if x in comparative:
                 out[stem] = FORBIDDEN_FLAG + x
                 break
     return out

@@ -213,6 +213,21 @@ class LexicalisedCompoundTest(unittest.TestCase):
         self.assertEqual("", entries["fájlkép"])  # kép does not compound
 
 
+class SuperlativeTest(unittest.TestCase):
+    def test_every_comparative_gets_its_superlative_stem(self):
+        fl = REGISTRY.flag_of
+        entries = {"emlékezetes": fl["case-F"] + fl["comp-F"], "fontos": fl["comp-B"],
+                   "kert": fl["case-F"], "legjobb": "", "jobb": fl["comp-F"]}
+        got = build.superlative_stems(REGISTRY, entries, evidence={"legjobb"})
+        # Without web evidence of the comparative; a stem listed as a word
+        # of its own and a word that has no comparative get none.
+        self.assertEqual({"legemlékezetes": "!" + fl["comp-F"],
+                          "legfontos": "!" + fl["comp-B"]}, got)
+        for form in ("legemlékezetesebb", "legemlékezetesebben"):
+            with self.subTest(form=form):
+                self.assertIn(form, REGISTRY.rules.expand("legemlékezetes", fl["comp-F"]))
+
+
 class BoundStemTest(unittest.TestCase):
     def test_accusative_follows_the_linking_vowel(self):
         fl = REGISTRY.flag_of
