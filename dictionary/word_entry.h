@@ -22,6 +22,12 @@ struct WordEntry {
   // NUL-terminated one-byte flags, or nullptr when the line had no '/'.
   const char* flags() const { return hasFlagText ? word + wordLength + 1 : nullptr; }
 
+  // True when `flag` is not 0 and is the entry's first flag (where the
+  // forbidden flag marks a listed word that must be refused).
+  bool firstFlagIs(unsigned char flag) const {
+    return flag != 0 && flagCount > 0 && static_cast<unsigned char>(word[wordLength + 1]) == flag;
+  }
+
   // True when the first flagCount bytes of the flags contain `flag`.
   bool hasFlag(unsigned char flag) const {
     const char* f = word + wordLength + 1;

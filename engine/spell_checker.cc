@@ -56,10 +56,7 @@ const WordEntry* SpellChecker::tableEntry(const char* word, bool* listed) {
   // A word whose first flag is the FORBIDDENWORD flag is rejected
   // outright: no affix or compound analysis may accept it either.
   unsigned char forbidden = affixRules_ ? affixRules_->getForbiddenFlag() : 0;
-  if (forbidden != 0 && entry->flagCount > 0 &&
-      static_cast<unsigned char>(entry->flags()[0]) == forbidden) {
-    return nullptr;
-  }
+  if (entry->firstFlagIs(forbidden)) return nullptr;
   return entry;
 }
 

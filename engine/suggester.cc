@@ -82,10 +82,7 @@ Suggester::CandidateVerdict Suggester::checkCandidate(const char* candidate, int
   // once, as the checker refuses it: offered back as a correction, it would
   // also let the driver take a rejected word for its own suggestion.
   const unsigned char forbidden = rules_->getForbiddenFlag();
-  if (entry != nullptr && forbidden != 0 && entry->flagCount > 0 &&
-      static_cast<unsigned char>(entry->flags()[0]) == forbidden) {
-    return kNotAWord;
-  }
+  if (entry != nullptr && entry->firstFlagIs(forbidden)) return kNotAWord;
   if (entry == nullptr && failedBefore && shortcutsEnabled_) {
     // The same searches failed on this candidate in the first pass; only
     // the state that they leave is wanted.

@@ -16,8 +16,7 @@ constexpr unsigned char kFlagI = 'I';
 const WordEntry* tableEntry(AffixRules& rules, const char* word, bool* forbidden) {
   const WordEntry* entry = rules.findWord(word);
   unsigned char flag = rules.getForbiddenFlag();
-  *forbidden = entry != nullptr && flag != 0 && entry->flagCount > 0 &&
-               static_cast<unsigned char>(entry->flags()[0]) == flag;
+  *forbidden = entry != nullptr && entry->firstFlagIs(flag);
   return *forbidden ? nullptr : entry;
 }
 
