@@ -785,7 +785,7 @@ def build_entries(attested, headwords, corpus_words, log=print, trusted_words=No
             continue
         kind = everyday_kind(w)
         if kind is False:
-            h = _case_harmony(registry, entries.get(w, ""))
+            h = registry.harmony_of(entries.get(w, ""), "case")
             extra = _fill_families(registry, entries, w, regular.noun_flags(registry, w, h))
         else:
             extra = _fill_regular_families(registry, entries, w, kind)
@@ -1335,15 +1335,6 @@ def lexicalise_compounds(entries, words):
     return done
 
 
-def _case_harmony(registry, f):
-    """The harmony of the case endings among the flags `f`, or None."""
-    for x in f:
-        var = registry.variant_of.get(x)
-        if var is not None and var.family == "case":
-            return var.harmony
-    return None
-
-
 def regular_noun_flags(registry, word, harmony=None):
     """The flags of the regular noun paradigm of the word's shape: case
     endings, accusative (-t after a vowel, a sonorant or a sibilant, else
@@ -1410,7 +1401,7 @@ def front_compound_heads(registry, entries, words, tails):
                 front_tail = tail in _SHORT_FRONT_TAILS
             else:
                 front_tail = tail in tails and not any(ch in hungarian.BACK for ch in tail) and \
-                    _case_harmony(registry, entries.get(tail, "")) == hungarian.FRONT_HARMONY
+                    registry.harmony_of(entries.get(tail, ""), "case") == hungarian.FRONT_HARMONY
             if front_tail and head in entries and not entries[head].startswith(FORBIDDEN_FLAG):
                 return True
         return False
@@ -1418,7 +1409,7 @@ def front_compound_heads(registry, entries, words, tails):
     done = []
     for w in sorted(words):
         f = entries.get(w, "")
-        if _case_harmony(registry, f) != hungarian.BACK_HARMONY or not front(w):
+        if registry.harmony_of(f, "case") != hungarian.BACK_HARMONY or not front(w):
             continue
         out = ""
         for x in f:
@@ -1439,7 +1430,7 @@ def _fill_regular_families(registry, entries, word, adjective=False):
     """Adds the regular noun (or adjective: None decides by the ending)
     variant of every family that the word's flags lack; returns the flags
     added."""
-    h = _case_harmony(registry, entries.get(word, ""))
+    h = registry.harmony_of(entries.get(word, ""), "case")
     f = regular_noun_flags(registry, word, h) if adjective is False else \
         regular.nominal_flags(registry, word, adjective, h)
     return _fill_families(registry, entries, word, f)

@@ -68,15 +68,6 @@ def _has(registry, f, family):
     return family in _families(registry, f)
 
 
-def _noun_harmony(registry, f):
-    """The harmony of the entry's case endings, or None for no case flag."""
-    for x in f:
-        var = registry.variant_of.get(x)
-        if var is not None and var.family == "case":
-            return var.harmony
-    return None
-
-
 def _back(harmony):
     return harmony == hungarian.BACK_HARMONY
 
@@ -142,7 +133,7 @@ def participle_adjectives(registry, entries):
         if f.startswith(_FORBIDDEN) or w != w.lower() or len(w) < 4 or \
                 not w.endswith("t") or _has(registry, f, "present"):
             continue
-        h = _noun_harmony(registry, f)
+        h = registry.harmony_of(f, "case")
         if h is None or _verb_of_participle(registry, entries, w) is None:
             continue
         hb = "B" if _back(h) else "F"
@@ -175,7 +166,7 @@ def _give_comparative(registry, entries, word, changed):
     the word in `changed` when its flags grew. Returns the harmony, None
     when the entry shows none."""
     f = entries[word]
-    h = _noun_harmony(registry, f)
+    h = registry.harmony_of(f, "case")
     if h is None:
         return None
     x = registry.flag_of["comp-" + ("B" if _back(h) else "F")]
@@ -306,7 +297,7 @@ def adjective_verbs(registry, entries, seen):
         if f.startswith(_FORBIDDEN) or w != w.lower() or len(w) < 4 or \
                 not _has(registry, f, "comp") or _has(registry, f, "present"):
             continue
-        h = _noun_harmony(registry, f)
+        h = registry.harmony_of(f, "case")
         if h is None:
             continue
         own = None
@@ -362,14 +353,6 @@ def causative_of(verb, harmony):
     return stem + short
 
 
-def _verb_harmony(registry, f):
-    for x in f:
-        var = registry.variant_of.get(x)
-        if var is not None and var.family == "present":
-            return var.harmony
-    return None
-
-
 def _slips_of_verb(registry, entries, verb, c, vf):
     """The forms of the causative `c` (flags `vf`) that one usual slip
     turns into a form of its verb: rögzíttetem next to rögzítettem,
@@ -398,7 +381,7 @@ def causatives(registry, entries, seen, derives):
         f = entries[w]
         if f.startswith(_FORBIDDEN) or len(w) < 3 or w != w.lower():
             continue
-        h = _verb_harmony(registry, f)
+        h = registry.harmony_of(f, "present")
         if h is None:
             continue
         c = causative_of(w, h)
@@ -444,7 +427,7 @@ def zik_verbs(registry, entries):
             continue
         noun = entries.get(w[:-1])
         if noun is None or noun.startswith(_FORBIDDEN) or len(w) < 5 or \
-                _noun_harmony(registry, noun) is None or _has(registry, noun, "present"):
+                registry.harmony_of(noun, "case") is None or _has(registry, noun, "present"):
             continue
         vf = "".join(x for x in f if x == VERB_PREFIX_FLAG or
                      (registry.variant_of.get(x) is not None and
@@ -507,7 +490,7 @@ def activity_adjectives(registry, entries, derives):
         f = entries[w]
         if f.startswith(_FORBIDDEN) or VERB_PREFIX_FLAG not in f or w in IRREGULAR_VERBS:
             continue
-        h = _verb_harmony(registry, f)
+        h = registry.harmony_of(f, "present")
         stem = w[:-2] if w.endswith("ik") and len(w) > 4 else w
         if h is None or len(stem) < 3 or hungarian.ends_in_vowel(stem):
             continue

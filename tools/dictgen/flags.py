@@ -143,3 +143,12 @@ class Registry:
 
     def family(self, name):
         return [v for v in self.variants if v.family == name]
+
+    def harmony_of(self, f, family):
+        """The harmony of the first flag among `f` that stands for a variant
+        of `family` (case, present...), or None when there is none."""
+        for x in f:
+            var = self.variant_of.get(x)
+            if var is not None and var.family == family:
+                return var.harmony
+        return None
